@@ -1,0 +1,147 @@
+// pack-art RASTERISER ART_FOLDER CACHE_FOLDER OUTPUT_FOLDER: builds the atlas pages and their index.
+//
+// Sprites and pages are cached under a hash of what they are made from, so only what changed is made again.
+
+#include <atomic>
+#include <fstream>
+#include <future>
+#include <iostream>
+#include <thread>
+
+#include <SDL_image.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "bitmap.h"
+#include "drawing.h"
+#include "layout.h"
+
+namespace trellway {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <typename Item, typename Work>
+void ForEachInParallel(const std::vector<Item>& items, Work work) {
+  std::atomic<size_t> next = 0;
+  std::vector<std::future<void>> workers;
+  for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i) {
+    workers.push_back(std::async(std::launch::async, [&] {
+      for (size_t index = next++; index < items.size(); index = next++) work(items[index]);
+    }));
+  }
+  for (auto& worker : workers) worker.get();
+}
+
+bool Run(std::vector<std::string> command) {
+  std::vector<char*> arguments;
+  for (std::string& word : command) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  pid_t child = 0;
+  int status = 0;
+  return posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0 &&
+         waitpid(child, &status, 0) == child && status == 0;
+}
+
+class Packer {
+ public:
+  Packer(std::string rasteriser, fs::path cache) : rasteriser(std::move(rasteriser)), cache(std::move(cache)) {
+    fs::create_directories(this->cache);
+  }
+
+  void Rasterise(const Drawing& drawing) const {
+    MakeOnce(FileOf(drawing), [&](const fs::path& draft) {
+      const std::string source = draft.string() + ".svg";
+      std::ofstream(source) << drawing.svg;
+      const bool drawn = Run({rasteriser, "-w", std::to_string(drawing.pixelWidth), "-h",
+                              std::to_string(drawing.pixelHeight), "-o", draft, source});
+      fs::remove(source);
+      if (!drawn) throw std::runtime_error("cannot draw " + drawing.atlas + "/" + drawing.name);
+    });
+  }
+
+  void WritePage(const Page& page, const fs::path& output) const {
+    MakeOnce(FileOf(page), [&](const fs::path& draft) {
+      Bitmap sheet(page.width, page.height);
+      for (const auto& [drawing, x, y] : page.placements) {
+        Bitmap sprite = Bitmap::Load(FileOf(*drawing));
+        sprite.BleedColour();
+        sheet.Paste(sprite, x, y, page.margin);
+      }
+      sheet.Save(draft);
+    });
+    fs::copy_file(FileOf(page), output / (page.name + ".png"));
+  }
+
+ private:
+  // A file gets its name only when whole, so an interrupted or parallel build never finds half of one.
+  template <typename Make>
+  static void MakeOnce(const fs::path& file, Make make) {
+    if (fs::exists(file)) return;
+    const fs::path draft = file.string() + "." + std::to_string(getpid());
+    make(draft);
+    fs::rename(draft, file);
+  }
+
+  fs::path CacheFile(const std::string& name, const std::string& recipe) const {
+    return cache / (name + "." + std::to_string(std::hash<std::string>{}(recipe)) + ".png");
+  }
+
+  fs::path FileOf(const Drawing& drawing) const { return CacheFile(drawing.name, drawing.svg); }
+
+  fs::path FileOf(const Page& page) const {
+    std::string recipe;
+    for (const auto& [drawing, x, y] : page.placements) {
+      recipe += drawing->svg + std::to_string(x) + "," + std::to_string(y);
+    }
+    return CacheFile(page.name, recipe);
+  }
+
+  std::string rasteriser;
+  fs::path cache;
+};
+
+void WriteIndex(const std::vector<Page>& pages, const fs::path& path) {
+  std::ofstream index(path);
+  for (const Page& page : pages) {
+    for (const auto& [drawing, x, y] : page.placements) {
+      index << drawing->name << '\t' << page.name;
+      for (int pixels : {x, y, drawing->pixelWidth, drawing->pixelHeight}) index << '\t' << pixels;
+      index << '\t' << drawing->width << '\t' << drawing->height;
+      for (double border : drawing->slice) index << '\t' << border;
+      index << '\n';
+    }
+  }
+  if (!index.flush()) throw std::runtime_error("cannot write " + path.string());
+}
+
+void PackArt(const Packer& packer, const fs::path& art, const fs::path& output) {
+  const std::vector<Drawing> drawings = LoadDrawings(art);
+  const std::vector<Page> pages = LayOutPages(drawings);
+  ForEachInParallel(drawings, [&](const Drawing& drawing) { packer.Rasterise(drawing); });
+
+  fs::create_directories(output);
+  for (const fs::path& old : fs::directory_iterator(output)) {
+    if (old.extension() == ".png") fs::remove(old);
+  }
+  IMG_Init(IMG_INIT_PNG);  // The first load would do it, but not safely from several threads.
+  ForEachInParallel(pages, [&](const Page& page) { packer.WritePage(page, output); });
+  WriteIndex(pages, output / "sprites.tsv");
+}
+
+}  // namespace
+}  // namespace trellway
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::cerr << "usage: pack-art RASTERISER ART_FOLDER CACHE_FOLDER OUTPUT_FOLDER\n";
+    return 2;
+  }
+  try {
+    trellway::PackArt({argv[1], argv[3]}, argv[2], argv[4]);
+  } catch (const std::exception& error) {
+    std::cerr << "pack-art: " << error.what() << '\n';
+    return 1;
+  }
+}
