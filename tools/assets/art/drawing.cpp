@@ -13,6 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Variables = std::map<std::string, std::string>;
+using Variant = std::vector<std::string>;
 
 constexpr size_t kNone = std::string::npos;
 constexpr std::string_view kSharedFile = "../shared.svg";
@@ -96,15 +97,33 @@ void InlineShared(std::string& svg, const fs::path& folder) {
   AppendToRoot(svg, "<defs>" + Between(ReadFile(folder / kSharedFile), "<defs>", "</defs>") + "</defs>");
 }
 
-Drawing VariantOf(Drawing drawing, const std::string& variant, const std::string& palette) {
+// "red blue * 1 2" gives {red, 1}, {red, 2}, {blue, 1}, {blue, 2}; no words give one empty variant.
+std::vector<Variant> ParseVariants(const std::string& text) {
+  std::vector<Variant> variants(1);
+  std::istringstream groups(text);
+  for (std::string group; std::getline(groups, group, '*');) {
+    std::vector<Variant> longer;
+    for (const Variant& variant : variants) {
+      std::istringstream words(group);
+      for (std::string word; words >> word;) longer.emplace_back(variant).push_back(word);
+    }
+    if (longer.empty()) throw std::runtime_error("data-variants has an empty group");
+    variants = std::move(longer);
+  }
+  return variants;
+}
+
+Drawing VariantOf(Drawing drawing, const Variant& variant, const std::string& palette) {
   const std::string css = palette + Between(drawing.svg, "<style>", "</style>");
   Variables variables;
   CollectVariables(css, ":root", variables);
-  if (!variant.empty()) {
-    drawing.name += "_" + variant;
-    CollectVariables(css, "." + variant, variables);
+  std::string hidden = "[data-only]";
+  for (const std::string& word : variant) {
+    drawing.name += "_" + word;
+    CollectVariables(css, "." + word, variables);
+    hidden += ":not([data-only~=\"" + word + "\"])";
   }
-  AppendToRoot(drawing.svg, "<style>[data-only]:not([data-only~=\"" + variant + "\"]) { display: none }</style>");
+  AppendToRoot(drawing.svg, "<style>" + hidden + " { display: none }</style>");
   SubstituteVariables(drawing.svg, variables);
   return drawing;
 }
@@ -122,11 +141,10 @@ void LoadFile(const fs::path& path, const std::string& palette, std::vector<Draw
     if (!(slice >> border)) throw std::runtime_error("data-slice needs four numbers");
   }
 
-  std::istringstream words(RootAttribute(drawing.svg, "data-variants"));
-  std::vector<std::string> variants(std::istream_iterator<std::string>{words}, {});
-  if (variants.empty()) variants.emplace_back();
   InlineShared(drawing.svg, path.parent_path());
-  for (const std::string& variant : variants) drawings.push_back(VariantOf(drawing, variant, palette));
+  for (const Variant& variant : ParseVariants(RootAttribute(drawing.svg, "data-variants"))) {
+    drawings.push_back(VariantOf(drawing, variant, palette));
+  }
 }
 
 }  // namespace
