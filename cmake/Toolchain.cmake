@@ -17,6 +17,7 @@ set(TRELLWAY_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
 # Contraction is off so that a seed replays the same on processors with and without fused multiply-add.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pthread)
 add_link_options(-pthread)
+add_compile_definitions(GLM_FORCE_CTOR_INIT)  # A vector starts at zero.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # Without it, a precompiled header that ccache kept looks out of date.
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")

@@ -1,0 +1,11 @@
+#include "templates/templates.h"
+
+#include "engine/template.h"
+
+namespace trellway {
+
+void RegisterAllTemplates() {
+  if (!TemplateNames().empty()) return;
+}
+
+}  // namespace trellway

@@ -1,0 +1,18 @@
+// Registers every template of the game, area by area.
+#pragma once
+
+namespace trellway {
+
+// Safe to call more than once.
+void RegisterAllTemplates();
+
+// Each is defined in its area's folder.
+void RegisterShellTemplates();
+
+void RegisterBoardTemplates();
+
+void RegisterChipTemplates();
+
+void RegisterSessionTemplates();
+
+}  // namespace trellway
