@@ -1,0 +1,111 @@
+// Reads a level from its records, and writes the text forms of its level record.
+#include <algorithm>
+#include <span>
+
+#include <fmt/format.h>
+
+#include "level/format/field_text.h"
+#include "level/map_data.h"
+#include "level/pick_list.h"
+#include "shell/util/text.h"
+
+namespace trellway {
+namespace {
+
+// N1:20,,RB:2
+void ReadGoals(MapData& level, std::string_view text) {
+  const auto goals = Split(text, ',');
+  for (std::size_t index = 0; index < std::min(goals.size(), level.collectBlocks.size()); ++index) {
+    const auto parts = Split(goals[index], ':');
+    if (parts.size() == 2) level.collectBlocks[index] = {std::string(parts[0]), ParseIntOrZero(parts[1])};
+  }
+}
+
+// Key:1/2/3. Numbers beyond `values` are ignored, and so is the character after the key.
+void ReadParameter(std::string_view piece, std::string_view key, std::span<int> values) {
+  if (!piece.starts_with(key)) return;
+  const auto numbers = Split(After(piece, key.size() + 1), '/');
+  for (std::size_t index = 0; index < std::min(numbers.size(), values.size()); ++index) {
+    values[index] = ParseIntOrZero(numbers[index]);
+  }
+}
+
+void ReadParameter(std::string_view piece, std::string_view key, int& value) {
+  if (piece.starts_with(key)) value = ParseIntOrZero(After(piece, key.size() + 1));
+}
+
+void ReadModeParameters(MapData& level, std::string_view text) {
+  for (std::string_view piece : Split(text, ',')) {
+    ReadParameter(piece, "ReducingMoveCount", level.reducingMoveCount);
+    if (BringsDown(level.target)) {
+      ReadParameter(piece, "KeepShow", level.keepShowBringDownObjectCount);
+      ReadParameter(piece, "Prob", level.dropBringDownProb);
+    }
+    if (level.target == GoalTarget::RescueVS) ReadParameter(piece, "ThrowProb", level.bossThrowObsProbs);
+    if (level.target == GoalTarget::Digging) ReadParameter(piece, "Direction", level.diggingScrollDirection);
+  }
+  PickListLength(level.dropBringDownProb);  // A list that cannot be made is refused now, not once the board is built.
+}
+
+void ReadSubBoards(MapData& level) {
+  level.listBoardData.clear();
+  const auto records = MapData::dicArrayServerMapData().find(level.gid);
+  if (records == MapData::dicArrayServerMapData().end()) return;
+  for (const auto& record : records->second) {
+    if (record) level.listBoardData.push_back(std::make_shared<MapBoardData>(*record));
+  }
+}
+
+}  // namespace
+
+MapData::MapData(int levelNumber) : MapData() {
+  if (LevelCount() == 0) {
+    isNewLevel = true;
+    CurrentMapBoardData()->isNewMap = true;
+    return;
+  }
+  const auto stored = dicServerGameData().find(levelNumber);
+  if (stored == dicServerGameData().end()) return;
+
+  const PacketGameLevelData& record = stored->second;
+  receivedServerMapCount = record.map_count;
+  gid = levelNumber;
+  target = static_cast<GoalTarget>(record.game_mode);
+  moveCount = orgMoveCount = record.move_count;
+  scorePoint = {record.star_point_1, record.star_point_2, record.star_point_3};
+  bonusOpenConditionStarCount = record.res_star;
+  bonusOpenConditionLevel = record.res_level;
+  ReadGoals(*this, record.collect_data);
+
+  ReadSubBoards(*this);
+  if (listBoardData.empty()) {
+    const auto onBoardsLost = StoreHooks().onBoardsLost;
+    if (onBoardsLost && onBoardsLost()) return;
+    Malformed("Level {} has no board", gid);
+  }
+  ReadingAt(fmt::format("Level {}, map_mode", gid), [&] { ReadModeParameters(*this, record.map_mode); });
+}
+
+std::string MapDataCollectBlock::GetJsonFormat() const {
+  return blockType.empty() || count == 0 ? "" : fmt::format("{}:{}", blockType, count);
+}
+
+std::string MapData::GetCollectJsonFormat() const {
+  std::vector<std::string> goals;
+  for (const MapDataCollectBlock& goal : collectBlocks) {
+    if (!goal.blockType.empty() && goal.count > 0) goals.push_back(goal.GetJsonFormat());
+  }
+  return fmt::to_string(fmt::join(goals, ","));
+}
+
+std::string MapData::GetParamJsonFormat() const {
+  std::string text = reducingMoveCount > 0 ? fmt::format("ReducingMoveCount:{},", reducingMoveCount) : "";
+  if (BringsDown(target)) {
+    text += fmt::format("KeepShow:{},Prob:{}", keepShowBringDownObjectCount, fmt::join(dropBringDownProb, "/"));
+  }
+  if (target == GoalTarget::RescueVS) text += fmt::format("ThrowProb:{}", fmt::join(bossThrowObsProbs, "/"));
+  if (target == GoalTarget::Digging) text += fmt::format("Direction:{}", diggingScrollDirection);
+  return text;
+}
+
+}  // namespace trellway

@@ -1,0 +1,33 @@
+#include "shell/util/json_fields.h"
+
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "shell/util/text.h"
+
+namespace trellway {
+
+void ReadField(const nlohmann::json& record, std::string_view key, int& value) {
+  const auto field = record.find(key);
+  if (field == record.end()) return;
+  if (field->is_string()) {
+    value = ParseInt(field->get_ref<const std::string&>()).value_or(value);
+  } else if (field->is_number()) {
+    const auto number = field->get<double>();
+    const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    if (fits) value = static_cast<int>(number);
+  }
+}
+
+void ReadField(const nlohmann::json& record, std::string_view key, std::string& value) {
+  const auto field = record.find(key);
+  if (field == record.end()) return;
+  if (field->is_string()) {
+    value = field->get<std::string>();
+  } else if (field->is_number()) {
+    value = field->dump();
+  }
+}
+
+}  // namespace trellway

@@ -1,0 +1,15 @@
+// Forgiving reads of a JSON record's fields: servers send numbers as text and leave fields out or null.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace trellway {
+
+// A field that is missing, null or of no usable type leaves `value` as it is. Neither throws.
+void ReadField(const nlohmann::json& record, std::string_view key, int& value);
+void ReadField(const nlohmann::json& record, std::string_view key, std::string& value);
+
+}  // namespace trellway
