@@ -16,7 +16,7 @@ using Variables = std::map<std::string, std::string>;
 using Variant = std::vector<std::string>;
 
 constexpr size_t kNone = std::string::npos;
-constexpr std::string_view kSharedFile = "../shared.svg";
+constexpr std::string_view kSharedFiles[] = {"../shared.svg", "../interface.svg"};
 constexpr char kDefaultScale[] = "2";
 constexpr int kMaxSubstitutions = 10000;
 
@@ -89,12 +89,10 @@ void AppendToRoot(std::string& svg, const std::string& elements) {
 }
 
 // The rasteriser refuses to follow references out of a drawing's own folder.
-void InlineShared(std::string& svg, const fs::path& folder) {
-  if (svg.find(kSharedFile) == kNone) return;
-  for (size_t at = svg.find(kSharedFile); at != kNone; at = svg.find(kSharedFile, at)) {
-    svg.erase(at, kSharedFile.size());
-  }
-  AppendToRoot(svg, "<defs>" + Between(ReadFile(folder / kSharedFile), "<defs>", "</defs>") + "</defs>");
+void InlineShared(std::string& svg, const fs::path& folder, std::string_view file) {
+  if (svg.find(file) == kNone) return;
+  for (size_t at = svg.find(file); at != kNone; at = svg.find(file, at)) svg.erase(at, file.size());
+  AppendToRoot(svg, "<defs>" + Between(ReadFile(folder / file), "<defs>", "</defs>") + "</defs>");
 }
 
 // "red blue * 1 2" gives {red, 1}, {red, 2}, {blue, 1}, {blue, 2}; no words give one empty variant.
@@ -141,7 +139,7 @@ void LoadFile(const fs::path& path, const std::string& palette, std::vector<Draw
     if (!(slice >> border)) throw std::runtime_error("data-slice needs four numbers");
   }
 
-  InlineShared(drawing.svg, path.parent_path());
+  for (std::string_view file : kSharedFiles) InlineShared(drawing.svg, path.parent_path(), file);
   for (const Variant& variant : ParseVariants(RootAttribute(drawing.svg, "data-variants"))) {
     drawings.push_back(VariantOf(drawing, variant, palette));
   }
