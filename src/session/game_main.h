@@ -1,0 +1,373 @@
+// GameMain: runs one play of a level, and is the blackboard through which the board, chips and HUD take turns.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/draw/graphic.h"
+#include "engine/ease.h"
+#include "engine/per_run.h"
+#include "engine/template.h"
+#include "level/board_position.h"
+#include "level/goal_target.h"
+#include "level/level_limits.h"
+#include "level/rescue_ginger_man_size.h"
+#include "session/game_fail_result_reason.h"
+#include "session/goal_counts.h"
+
+namespace trellway {
+
+class Camera;
+class ControllerFirstLobby;
+class ControllerLobbyAlertPoup;
+class MapData;
+class MapDataMovingSlot;
+class MapDataRotationSlot;
+class SpawnPool;
+enum class PopupType;
+enum class SpawnStringEffectType;
+
+enum class VSTurn { Player, CPU };
+
+// What playWithBuffItems can hand out.
+enum class BuffItem { CandyChip = 2, HBomb = 3, VBomb = 4, SimpleBomb = 5, RainbowBomb = 6, Moves = 12 };
+
+class GameMain : public Component {
+ public:
+  // The match that runs through one cell.
+  struct Solution {
+    int x = 0;
+    int y = 0;
+    int color = 0;
+    int count = 0;      // Cells, this one included.
+    int potential = 0;  // The sum of its chips' potentials.
+    bool h = false;
+    bool v = false;
+    // Chips of the same colour to the left, to the right, below and above.
+    int negH = 0;
+    int posH = 0;
+    int negV = 0;
+    int posV = 0;
+    int itemBlock33Count = 0;  // 1 when two lines cross.
+    int itemBlock41Count = 0;  // Lines of exactly four.
+    int itemBlock51Count = 0;  // Lines of five or more.
+  };
+
+  // A swap that the player could make; one without a solution mixes two specials.
+  struct Move {
+    int fromX = 0;
+    int fromY = 0;
+    int toX = 0;
+    int toY = 0;
+    int potencial = 0;
+    std::optional<Solution> solution;
+  };
+
+  // One cell's way when its group moves.
+  struct FromToCoordinate {
+    int FromX = 0;
+    int FromY = 0;
+    int ToX = 0;
+    int ToY = 0;
+  };
+
+  using Gate = bool (GameMain::*)() const;
+
+  static constexpr int kBoosterKinds = 8;
+  // From this many moves down, the game warns the player.
+  static constexpr int kFewMoves = 5;
+  static constexpr double kSettleSeconds = 0.1;
+
+  static constexpr double BounceTweenTime = 0.3;
+  static constexpr double BlockDropDelayTime = 0.15;
+  static constexpr double throwFlyingTime = 0.5;
+  static constexpr double CrowMovingTime = 0.583;
+  static constexpr double waitingTimeMovingBoardByOne = 0.4;
+  static constexpr SortingLayer DefaultSortingLayerID = SortingLayer::Default;
+  static constexpr SortingLayer GameEffectSortingLayerID = SortingLayer::GameEffect;
+
+  static inline Ref<GameMain> main;
+  static inline PerRun<bool> rewardMove3ByADStart;  // An ad on the clear popup earned moves for the next level.
+  static inline PerRun<int> retryCount;             // Since the last forced interstitial.
+  static inline PerRun<bool> showForceAD{true};
+  static inline PerRun<bool> onFirstAction;
+
+  void Awake() override;
+  void Update() override;
+
+  // ---- State and gates (game_main.cpp)
+
+  // Reset begins a play and is for the first sub-board only; ResetBoard is for every sub-board.
+  static void Reset();
+  static void ResetBoard();
+
+  int Score() const { return score; }
+  void SetScore(int value);
+  void AddScore(int points) { SetScore(score + points); }
+  int MoveCount() const { return moveCount; }
+  void SetMoveCount(int value);
+  int GetRemainMoveCount() const { return remainMoveCount; }
+  VSTurn CurrentTurn() const { return currentTurn; }
+
+  bool CanIAnimate() const { return gravity == 0 && matching == 0 && rolling == 0; }
+  bool CanIMatch() const { return animate == 0 && gravity == 0 && rolling == 0; }
+  bool CanINextTurn() const { return isTurnResultEnd && animate == 0 && CanIAnimate(); }
+  bool CanIShuffle() const { return CanINextTurn() && CanMoveBoard() && !isLockDrop && !isJustGenerateChip; }
+  bool CanIGravity() const { return !isLockDrop && (animate == 0 || gravity >= 1); }
+  bool CanIWait() const { return animate == 0 && CanIAnimate() && CanMoveBoard() && throwingMoveEffectCount == 0; }
+  bool IsCompletedThrowCollectItem() const { return throwingCollectItemCount == 0; }
+  bool CanMoveBoard() const { return fillingMilkEffectCount == 0; }
+  bool CanISpewCandyFactory() const { return SpewingCandyFactoryCount == 0; }
+  // Ends once the gate has held without a break for that long: `co_await WaitFor(&GameMain::CanIWait)`.
+  Routine WaitFor(Gate gate, double seconds = kSettleSeconds);
+
+  void EventCounter() { ++eventCount; }
+  void AddSolution(const Solution& solution) { solutions.push_back(solution); }
+  // Each plays at most once a frame.
+  void PlaySoundBlockRemove();
+  void PlaySoundBlockDrop();
+  Routine ShowChangeTurnUI(bool newTurnPlayer);
+  // Whether the level editor started this play. Such a play stores nothing and ends in the editor.
+  static bool IsTestPlay();
+
+  // ---- Level start (game_main_start.cpp)
+
+  void StartProto_2(int level);
+  // Starts MapData::main, which has to be `mapData` or is replaced by it.
+  void StartProto(MapData& mapData);
+  void OnMessageStartCompleted();
+  void ProcessAfterOnMessageStartCompleted();
+  void SkipTutorial();
+  Routine SoundConnectDelay(double delay);
+  static void PlayGameBGM();
+  Routine firstDyanmicBoard(double delayTime);
+  Routine playWithBuffItems(BuffItem buffID, int moves = 0);
+  static void CompleteGameStart();
+
+  // ---- Session loop, turns and moves (game_main_turns.cpp)
+
+  void StartSession(GoalTarget sessionType);
+  Routine GamePlaySession();
+  bool IsGameSuccess(bool isPreValueCheck);
+  void TurnStart();
+  void TurnEnd();
+  void TurnEndAfterUsingBooster();
+  Routine waitPlayResult();
+  Routine waitPlayResultAfterUsingBooster(bool firstMove);
+  Routine ShowTextEffect(SpawnStringEffectType effectTextType);
+  void IncreaseMoveCount(int count) { SetMoveCount(moveCount + count); }
+  void AddExtraMoves();
+  void StartCombo() { ComboCount = 0; }
+  void SetBestMovesNull() { bestMove.reset(); }
+
+  // ---- Goals (game_main_goals.cpp). An item counts twice: when it is thrown and when it lands on the HUD.
+
+  void DecreaseCollectCandy(const Vec3& startPos, int id);
+  void DecreaseCollectMakeSpecialBlock(CollectBlockType collectBlockType, const Vec3& startPos, int id);
+  void PrevThrowCollectItem(CollectBlockType collectBlockType);
+  // Afterwards the object goes back to `pool`, or is destroyed when there is none. A null object counts at once.
+  void ThrowCollectItem(Object* objThrowItem, CollectBlockType collectBlockType, double startDelay, SpawnPool* pool);
+  static double CalculateThrowingTime(const Vec3& startPos, const Vec3& targetPos);
+  void DecreaseCollect(CollectBlockType collectBlockType, bool countPrevValue);
+  static void RemoveThrowCollectItem(Object* destroyItem, SpawnPool* pool);
+  PopupType GetGameOverPoupupType() const;
+  int GetDailyBonusLevelRewardTreasureCount() const;
+
+  // ---- The milk flood and the gingerbread men (game_main_trellway.cpp, game_main_ginger_man.cpp)
+
+  Routine TrellwayRoutine();
+  bool CheckTrellway(int x, int y);
+  bool RemainCheckTrellway();
+  bool CheckRemainSlotHaveToFillMilk();
+  Routine waitConnectedTrellway();
+  void CheckRescueGingerMan(int x, int y);
+  Routine AnimateRescueGingerManObject(Ref<Object> objBear, RescueGingerManSize size);
+
+  // ---- Winning (game_main_win.cpp)
+
+  void ResultGameWin();
+  void DoStartSweetFestival();
+  Routine ProcessSweetFestival();
+  void SkipGameEndBonus();
+  void PopupOpenWin();
+  void DoGameResultProcess(bool isSuccess);
+  void OpenClearPopup();
+  void OnEventCloseBonusLevelClearReward();
+  void OnEventWinPopupNext();
+  void OpenPopupGameResult();
+  void OnEventWinPopupClose();
+  void OnEventBonusLevelClearPopupOK();
+  void GotoGameToLobby(bool isWin);
+
+  // ---- Losing, continuing and quitting (game_main_lose.cpp)
+
+  void ResultGameLose(GameFailResultReason reason);
+  Routine PopupFiveMoveMore(GameFailResultReason reason);
+  void PopupOpenLose();
+  void AppEventGameFail();
+  void ProcessGameLose();
+  void OpenFailPopup();
+  void OnEventLosePopupClose();
+  void DoGameContinue();
+  void Continue();
+  void OnPressButtonExit();
+  void OnEventExitYes();
+  void OnEventGameRetry();
+  void ProcessGameQuit(bool IsExitRetry);
+  void ForceQuitProgress(bool IsExitRetry);
+  void BackToMapTool();
+  void WaitNetworkGameExitRetry() { CompleteGameStart(); }
+
+  // ---- Matching, moves, hints and shuffles (in board/)
+
+  Routine FindingSolutionsRoutine();
+  std::vector<Solution> FindSolutions();
+  void MatchSolution(const Solution& solution);
+  void IncCombo();
+  int GetMovementID() { return ++lastMovementId; }
+  std::vector<Move> FindMoves();
+  void AnalizSwap(const Move& move);
+  bool IsCanMixMoves();
+  bool IsExistCandyChipOrRainbowChip();
+  Routine ShowingHintRoutine();
+  void ShowHint();
+  void ShowHintLookAtMeEffect(int x, int y);
+  Routine Shuffle(bool force);
+  // Leaves in `didBoosterShuffle` whether the board was rearranged.
+  Routine ShuffleBooster();
+
+  // ---- Between turns (in obstacles/)
+
+  Routine waitDynamicBoard(bool firstMove, double delayTime);
+  Routine waitDynamicBoardCommon(bool moveBoardForce);
+  Routine DoMoveRailBoard();
+  static std::vector<FromToCoordinate> GetMovingPathEachSlot(const MapDataMovingSlot& movingSlot);
+  Routine DoMoveBoard(bool firstMove);
+  Routine DoScaleMovingBoard(MapDataMovingSlot* movingSlot);
+  Routine DoRotationBoard(bool firstMove);
+  Routine DoRotationBoardEachBoard(MapDataRotationSlot* rotationSlot, bool firstMove);
+  Routine DoScaleRotationBoard(MapDataRotationSlot* rotationSlot);
+  Routine DoMoveCrow();
+  Routine DoShotPastryBag();
+  Routine DoBreedingSlime();
+  void ActiveNumberChocolate(int inOrder);
+  Routine DoMatchEndProcess();
+  Routine DoBombCandyFactory();
+  Routine DoChameleonChangeColor();
+  bool CheckDiggingCondition();
+
+  // ---- Set by the scene's template
+
+  Ref<Camera> UIGameCamera;
+  Ref<Camera> GameEffectCamera;
+  Sprite SpriteFilledMilk;
+  Template PrefabTutorialOutlineEffect;
+  Template PrefabTutorialGuideCursor;
+
+  // ---- Busy counters: whoever raises one lowers it again, and the gates read them
+
+  int animate = 0;
+  int matching = 0;
+  int rolling = 0;
+  int gravity = 0;
+  int fillingMilkEffectCount = 0;
+  int throwingMoveEffectCount = 0;
+  int throwingCollectItemCount = 0;
+  int SpewingCandyFactoryCount = 0;
+
+  // ---- The phase of the play
+
+  bool isPlaying = false;       // Input, matching and the session loop wait while this is clear.
+  bool isTurnResultEnd = true;  // Clear from the end of a move until the board has had its own turn.
+  bool isGameResult = false;
+  bool isBonusTime = false;
+  bool waitContinue = false;
+  bool outOfGame = false;  // The result popups have taken over.
+  bool isLockDrop = false;
+  bool isJustGenerateChip = false;
+  bool isFirstBoardSetting = false;
+  bool firstChipGeneration = false;  // Until the first swap ends.
+  bool doingStartCameraTween = false;
+  bool IsMovingNextMap = false;
+  bool PauseControl = false;
+  bool isRecvLevelFailBonus = false;
+  VSTurn currentTurn = VSTurn::Player;
+  GameFailResultReason failReason = GameFailResultReason::None;
+
+  // ---- Matching
+
+  // Grows with every change of the board, for whatever must act once per change.
+  int eventCount = 0;
+  int shuffleOrder = 0;  // The event for which the board was last checked for a move.
+  int shuffleOccurredCount = 0;
+  bool didBoosterShuffle = false;
+  int lastMovementId = 0;
+  int swapEvent = 0;
+  int ComboCount = 0;
+  std::vector<Solution> solutions;
+  std::optional<Move> bestMove;
+
+  // ---- Goals
+
+  bool isCollectMode = false;
+  bool reachedTheTarget = false;
+  GoalCounts countOfEachTargetCount{};          // Still to land.
+  GoalCounts countOfEachTargetCountPreValue{};  // Still to be thrown.
+  int targetBringDownCount = 0;
+  int createdBringDownCount = 0;
+  int targetBringDownRemainCount = 0;
+  int targetOreoMilkHeight = 0;
+  int curOreoMilkHeight = -1;
+  bool canMakeOreoCracker = false;
+  bool isConnectedOnlyTrellway = false;  // The milk has reached an exit.
+  bool isConnectedTrellway = false;      // And no friend is left behind.
+  int StarPoint = 0;
+  int remainMoveCount = 0;  // The moves left when the end bonus began.
+
+  // ---- Boosters and continues
+
+  bool IsUseBooster = false;
+  bool IsGettingItem = false;
+  std::array<int, kBoosterKinds> UsedBoosterCount{};
+  std::array<int, kBoosterKinds> UsedBoosterCountForSync{};
+  bool alredyGetMoveByAD = false;
+
+  // ---- Obstacles
+
+  int ObsPauseTurnCount = 0;
+  int magicalCrowHitCount = 0;
+  int chameleonColorChanged = 0;
+  bool canBombCandyFactory = false;
+  bool completeBombCandyFactory = true;
+  bool canMakeChocolateJail = false;
+  std::map<BoardPosition, BoardPosition> moveGeneratorPosition;
+  double movingSlotTime = 1;
+  Ease movingSlotEase = Ease::Linear;
+  double MoveRailAnimationDuration = 0.4;
+  double waitingTimeOfMoveBoard = 0.2;
+  double RoationBoardAnimationDuration = 0.5;
+
+ private:
+  static constexpr double throwingIntervalTime = 0.2;
+  static constexpr double showTextEffectBaseDelayTime = 0.9;
+
+  void SetUpGoals();
+  Routine WaitCompleteThrowCollectItem(double duration, Ref<Object> destroyItem, CollectBlockType collectBlockType,
+                                       Ref<SpawnPool> pool, bool isCollectItem);
+  Routine ResetThrowingTerm();
+
+  int score = 0;
+  int moveCount = 0;
+  int throwingIntervalCount = 0;  // Goal items thrown in this frame.
+  bool soundBlockCrushCap = false;
+  bool soundBlockDropCap = false;
+  // The cells that the milk has visited in this frame.
+  std::array<bool, std::size_t{LevelLimits::MaxWidth} * LevelLimits::MaxHeight> isChecked{};
+  std::shared_ptr<ControllerFirstLobby> _controllerFirstLobby;
+  std::shared_ptr<ControllerLobbyAlertPoup> _controllerAlertPopup;
+};
+
+}  // namespace trellway
