@@ -1,0 +1,55 @@
+// BombMixEffect: the table of what two swapped specials set off, and the base of those effects.
+#pragma once
+
+#include "chips/chip.h"
+#include "engine/per_run.h"
+
+namespace trellway {
+
+// Two chip kinds in either order.
+struct BombPair {
+  ChipType a = ChipType::None;
+  ChipType b = ChipType::None;
+
+  bool CompareTo(ChipType pa, ChipType pb) const { return (a == pa && b == pb) || (a == pb && b == pa); }
+  bool operator==(const BombPair& other) const { return CompareTo(other.a, other.b); }
+};
+
+struct Blast;
+
+// A mix stands in its cell as a chip that has no kind and can be neither crushed, matched nor moved.
+class BombMixEffect : public Chip {
+ public:
+  BombMixEffect() { destroyable = false; }
+
+  static bool ContainsPair(ChipType pa, ChipType pb) { return ContainsPair({pa, pb}); }
+  static bool ContainsPair(BombPair pair);
+  // Starts the pair's effect in `slot`, the cell that was swapped into. Both chips have been hidden by now.
+  static void Mix(ChipType pa, ChipType pb, SlotForChip* slot, SlotForChip* slotFrom, int targetId, int subId,
+                  Side swapDirection);
+
+  void OnSpawned() override;
+  virtual void StartMixEffect() {}
+  // Once the pattern is over, frees the swap's two cells and returns the mix to its pool.
+  Routine DestroyChipFunction() override;
+
+  int targetId = kNoColor;    // The colour it works on.
+  int subId = kNoColor;       // The other chip's colour.
+  bool destroingLock = true;  // Set until the pattern is over.
+
+ protected:
+  // Takes over from the swap, which has paused gravity into both of its cells.
+  virtual void BeginFromSwap(Side swapDirection, Slot* cell, Slot* from);
+  // Waits for a cell, moves there and marks the board as busy.
+  Routine BeginPattern();
+  // A crush from the mix's cell, in its colours.
+  Blast MakeBlast() const;
+  // Ends the pattern and releases the mix.
+  void Release();
+
+ private:
+  static inline Ref<Slot> lockGravitySlot;
+  static inline Ref<Slot> lockGravitySlotFrom;
+};
+
+}  // namespace trellway

@@ -1,0 +1,28 @@
+// RainbowRainbowMixEffect: two rainbow bombs, which crush the whole board in growing rings.
+#pragma once
+
+#include "chips/mixes/bomb_mix_effect.h"
+
+namespace trellway {
+
+class RainbowRainbowMixEffect : public BombMixEffect {
+ public:
+  void StartMixEffect() override { StartRoutine(MixEffect()); }
+  // The rings with no build-up, and one more hit on the mix's own cell.
+  void StartMixEffectRoundCrush() { StartRoutine(RoundCrushMixEffect()); }
+  // The candy pack booster's rings; it has put this object into the tapped cell.
+  Routine BoosterKingCandyEffect();
+
+ private:
+  using CellAction = void (*)(Slot* cell);
+
+  Routine MixEffect();
+  Routine RoundCrushMixEffect();
+  Routine BeginRings();
+  Routine CrushRings(CellAction afterCrush);
+  void ShowShockWave() const;
+  void EndRings();
+  static void ProcessWorkingBlock(Slot* targetSlot);
+};
+
+}  // namespace trellway

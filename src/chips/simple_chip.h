@@ -1,0 +1,32 @@
+// SimpleChip: the ordinary candy, which may also be a chameleon or carry extra moves.
+#pragma once
+
+#include "chips/chip.h"
+
+namespace trellway {
+
+enum class SimpleChipSubType { None, Chameleon };
+
+class SimpleChip : public Chip {
+ public:
+  SimpleChip() { chipType = ChipType::SimpleChip; }
+
+  void OnDespawned() override;
+  void ShowCreateEffect() override;
+  Routine DestroyChipFunction() override;
+
+  void SetPowerupChameleon();
+  // A chameleon changes its colour; any other chip does nothing.
+  virtual void DoDynamic();
+  void AttachOCCToken() {}
+
+  SimpleChipSubType subType = SimpleChipSubType::None;
+  bool increaseMoveCount = false;
+
+ private:
+  Routine ChangeColor();
+
+  Ref<Object> ObjChameleonIdle;
+};
+
+}  // namespace trellway
