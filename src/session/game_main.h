@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/solution.h"
 #include "engine/draw/graphic.h"
 #include "engine/ease.h"
 #include "engine/per_run.h"
@@ -37,34 +38,8 @@ enum class BuffItem { CandyChip = 2, HBomb = 3, VBomb = 4, SimpleBomb = 5, Rainb
 
 class GameMain : public Component {
  public:
-  // The match that runs through one cell.
-  struct Solution {
-    int x = 0;
-    int y = 0;
-    int color = 0;
-    int count = 0;      // Cells, this one included.
-    int potential = 0;  // The sum of its chips' potentials.
-    bool h = false;
-    bool v = false;
-    // Chips of the same colour to the left, to the right, below and above.
-    int negH = 0;
-    int posH = 0;
-    int negV = 0;
-    int posV = 0;
-    int itemBlock33Count = 0;  // 1 when two lines cross.
-    int itemBlock41Count = 0;  // Lines of exactly four.
-    int itemBlock51Count = 0;  // Lines of five or more.
-  };
-
-  // A swap that the player could make; one without a solution mixes two specials.
-  struct Move {
-    int fromX = 0;
-    int fromY = 0;
-    int toX = 0;
-    int toY = 0;
-    int potencial = 0;
-    std::optional<Solution> solution;
-  };
+  using Solution = trellway::Solution;
+  using Move = SwapMove;
 
   // One cell's way when its group moves.
   struct FromToCoordinate {
