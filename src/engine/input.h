@@ -24,6 +24,7 @@ enum class Key {
   Digit4,
   Digit5,
   Digit6,
+  F12,
 };
 
 // "Escape", "LeftShift", "1" and so on.

@@ -1,0 +1,121 @@
+#include "platform/audio/speaker.h"
+
+#include <cstdio>
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/log.h"
+
+namespace trellway {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferFrames = 1024;
+constexpr int kChannels = 32;
+constexpr int kForever = -1;
+constexpr int kAllChannels = -1;
+constexpr int kMusicFadeInMilliseconds = 300;
+
+// ALSA prints a screenful when a machine has no sound card, which is no fault here.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ~QuietStandardError() {
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+  }
+
+ private:
+  int saved = dup(STDERR_FILENO);
+};
+
+bool OpenDevice() {
+  const QuietStandardError quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+}  // namespace
+
+std::unique_ptr<Speaker> Speaker::Open(std::filesystem::path folder) {
+  if (OpenDevice()) return std::make_unique<Speaker>(std::move(folder));
+  LogInfo("no audio device; the game is silent");
+  return nullptr;
+}
+
+Speaker::Speaker(std::filesystem::path folder) : folder(std::move(folder)) { Mix_AllocateChannels(kChannels); }
+
+Speaker::~Speaker() {
+  Mix_HaltChannel(kAllChannels);
+  music.reset();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// The mixer has no pitch control, so a pitched clip is resampled as if it had been recorded at another rate.
+Speaker::Sample& Speaker::Load(const std::string& clip, float pitch) {
+  const auto [entry, isNew] = samples.try_emplace({clip, pitch});
+  Sample& sample = entry->second;
+  if (!isNew) return sample;
+
+  SDL_AudioSpec format;
+  Uint8* bytes = nullptr;
+  Uint32 size = 0;
+  if (!SDL_LoadWAV(FileOf(clip).c_str(), &format, &bytes, &size)) {
+    LogWarning("cannot load the clip {}: {}", clip, SDL_GetError());
+    return sample;
+  }
+  const int rate = static_cast<int>(static_cast<float>(format.freq) * pitch);
+  if (SDL_AudioStream* stream =
+          SDL_NewAudioStream(format.format, format.channels, rate, AUDIO_S16SYS, 1, kSampleRate)) {
+    SDL_AudioStreamPut(stream, bytes, static_cast<int>(size));
+    SDL_AudioStreamFlush(stream);
+    sample.bytes.resize(SDL_AudioStreamAvailable(stream));
+    SDL_AudioStreamGet(stream, sample.bytes.data(), static_cast<int>(sample.bytes.size()));
+    SDL_FreeAudioStream(stream);
+  }
+  SDL_FreeWAV(bytes);
+  sample.chunk = {
+      .abuf = sample.bytes.data(), .alen = static_cast<Uint32>(sample.bytes.size()), .volume = MIX_MAX_VOLUME};
+  return sample;
+}
+
+Speaker::Ticket Speaker::Play(const std::string& clip, float pitch, bool loop) {
+  const int channel = Mix_PlayChannel(kAllChannels, &Load(clip, pitch).chunk, loop ? kForever : 0);
+  ++lastTicket;
+  if (channel >= 0) Mix_GroupChannel(channel, lastTicket);
+  return lastTicket;
+}
+
+void Speaker::Stop(Ticket ticket) { Mix_HaltGroup(ticket); }
+
+void Speaker::PlayMusic(const std::string& clip) {
+  music.reset(Mix_LoadMUS(FileOf(clip).c_str()));
+  if (!music || Mix_FadeInMusic(music.get(), kForever, kMusicFadeInMilliseconds) != 0) {
+    LogWarning("cannot play the music {}: {}", clip, Mix_GetError());
+  }
+}
+
+void Speaker::StopMusic() { music.reset(); }
+
+void Speaker::SetMusicVolume(float volume) { Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME)); }
+
+void Speaker::SetPaused(bool paused) {
+  if (paused) {
+    Mix_Pause(kAllChannels);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(kAllChannels);
+    Mix_ResumeMusic();
+  }
+}
+
+}  // namespace trellway

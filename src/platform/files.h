@@ -1,0 +1,51 @@
+// Where the game's files are, and reading and replacing them whole.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trellway {
+
+// "../assets", seen from the running program's folder.
+std::filesystem::path DefaultAssetDir();
+
+// "$XDG_DATA_HOME/trellway", or "~/.local/share/trellway".
+std::filesystem::path DefaultDataDir();
+
+// Creates the folder if need be. Throws std::runtime_error with one clear line when files cannot be made in it.
+void EnsureWritableFolder(const std::filesystem::path& folder);
+
+// Nothing when the file is missing or unreadable.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+// The rows of a tab-separated file, without blank lines and "#" comments; none when the file is missing.
+std::vector<std::vector<std::string>> ReadTsv(const std::filesystem::path& file);
+
+enum class Durability { Synced, Cached };
+
+// Writes beside the file, syncs and renames, so that a reader finds the old or the new content and never a mix. Missing
+// folders are made. Returns false, with the old content intact, when it fails.
+bool ReplaceFile(const std::filesystem::path& file, std::string_view content,
+                 Durability durability = Durability::Synced);
+
+// Whether a name from outside can be joined to a folder without leaving it or hiding in it.
+bool IsPlainFileName(std::string_view name);
+
+// A fresh folder that is deleted with everything in it when this goes.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const std::filesystem::path& Path() const { return path; }
+
+ private:
+  std::filesystem::path path;
+};
+
+}  // namespace trellway

@@ -1,0 +1,57 @@
+#include "platform/pictures.h"
+
+#include <SDL_image.h>
+
+#include "platform/files.h"
+#include "platform/video/sdl_handles.h"
+
+namespace trellway {
+namespace {
+
+enum Column {
+  kName,
+  kPage,
+  kX,
+  kY,
+  kWidth,
+  kHeight,
+  kDesignWidth,
+  kDesignHeight,
+  kSliceLeft,
+  kSliceBottom,
+  kSliceRight,
+  kSliceTop,
+  kColumnCount
+};
+
+}  // namespace
+
+void LoadSpriteTable(const std::filesystem::path& artFolder) {
+  static std::filesystem::path loaded;
+  if (std::exchange(loaded, artFolder) == artFolder) return;
+  for (const auto& row : ReadTsv(artFolder / "sprites.tsv")) {
+    if (row.size() != kColumnCount) continue;
+    const auto pixels = [&](Column column) { return std::stoi(row[column]); };
+    const auto units = [&](Column column) { return std::stod(row[column]); };
+    Sprite::Register({.name = row[kName],
+                      .size = {units(kDesignWidth), units(kDesignHeight)},
+                      .slice = {units(kSliceLeft), units(kSliceBottom), units(kSliceRight), units(kSliceTop)},
+                      .page = row[kPage],
+                      .x = pixels(kX),
+                      .y = pixels(kY),
+                      .width = pixels(kWidth),
+                      .height = pixels(kHeight)});
+  }
+}
+
+Sprite DecodePicture(std::string_view bytes) {
+  const SdlPtr<SDL_RWops> source(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+  if (!source || (!IMG_isPNG(source.get()) && !IMG_isJPG(source.get()))) return {};
+  const SdlPtr<SDL_Surface> picture = ToRgba(SdlPtr<SDL_Surface>(IMG_Load_RW(source.get(), 0)));
+  if (!picture) return {};
+  const auto* pixels = static_cast<const std::uint8_t*>(picture->pixels);
+  return Sprite::FromPixels(picture->w, picture->h,
+                            {pixels, pixels + static_cast<size_t>(picture->pitch) * picture->h});
+}
+
+}  // namespace trellway

@@ -1,0 +1,17 @@
+// Sprites from outside the program: the art build's table, and downloaded pictures.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/draw/sprite.h"
+
+namespace trellway {
+
+// Registers every sprite of the folder's index. The table lasts for the process, so a second call does nothing.
+void LoadSpriteTable(const std::filesystem::path& artFolder);
+
+// From the bytes of a PNG or JPEG file; no sprite when they are anything else.
+Sprite DecodePicture(std::string_view bytes);
+
+}  // namespace trellway

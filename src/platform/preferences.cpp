@@ -1,0 +1,110 @@
+#include "platform/preferences.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+#include "platform/files.h"
+
+namespace trellway {
+namespace fs = std::filesystem;
+namespace {
+
+template <class T>
+T ValueOr(const std::optional<Preferences::Value>& value, T fallback) {
+  const T* typed = value ? std::get_if<T>(&*value) : nullptr;
+  return typed ? *typed : fallback;
+}
+
+void SetAside(const fs::path& file) {
+  std::error_code error;
+  if (!fs::exists(file, error)) return;
+  fs::path aside;
+  for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+    aside = fmt::format("{}.damaged{}", file.string(), number);
+  }
+  fs::rename(file, aside, error);
+  LogWarning("{} is damaged; it is kept as {}", file.string(), aside.filename().string());
+}
+
+}  // namespace
+
+Preferences::Preferences(const fs::path& folder)
+    : file(folder / "preferences.json"), backup(folder / "preferences.backup.json") {
+  for (const fs::path& candidate : {file, backup}) {
+    if (auto stored = Read(candidate)) {
+      values = std::move(*stored);
+      changed = candidate != file;
+      return;
+    }
+    SetAside(candidate);
+  }
+}
+
+Preferences::~Preferences() { Save(); }
+
+std::optional<Preferences::Values> Preferences::Read(const fs::path& path) {
+  const auto json = nlohmann::json::parse(ReadFile(path).value_or(""), nullptr, false);
+  if (!json.is_object()) return std::nullopt;
+  Values stored;
+  for (const auto& [key, value] : json.items()) {
+    if (value.is_number_integer()) {
+      stored[key] = value.get<int>();
+    } else if (value.is_number_float()) {
+      stored[key] = value.get<float>();
+    } else if (value.is_string()) {
+      stored[key] = value.get<std::string>();
+    } else {
+      return std::nullopt;
+    }
+  }
+  return stored;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const { return ValueOr(Get(key), fallback); }
+
+float Preferences::GetFloat(std::string_view key, float fallback) const { return ValueOr(Get(key), fallback); }
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  return ValueOr(Get(key), std::string(fallback));
+}
+
+std::optional<Preferences::Value> Preferences::Get(std::string_view key) const {
+  const auto found = values.find(key);
+  if (found == values.end()) return std::nullopt;
+  return found->second;
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+  // JSON cannot hold these, and one of them would make the whole file look damaged.
+  if (float* number = std::get_if<float>(&value); number && !std::isfinite(*number)) *number = 0;
+  if (const auto found = values.find(key); found != values.end() && found->second == value) return;
+  values.insert_or_assign(std::string(key), std::move(value));
+  changed = true;
+}
+
+void Preferences::DeleteKey(std::string_view key) { changed |= values.erase(std::string(key)) > 0; }
+
+void Preferences::DeleteAll() {
+  values.clear();
+  changed = true;
+}
+
+void Preferences::Save() {
+  if (!changed) return;
+  auto json = nlohmann::json::object();
+  for (const auto& entry : values) {
+    std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
+  }
+  const std::string text = json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (!ReplaceFile(file, text)) {
+    LogWarning("cannot write {}", file.string());
+    return;
+  }
+  ReplaceFile(backup, text, Durability::Cached);
+  changed = false;
+}
+
+}  // namespace trellway

@@ -1,0 +1,55 @@
+// The device's typed key-value store, kept in one file that is replaced whole.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace trellway {
+
+// A key holds one type; reading it as another gives the fallback.
+class Preferences {
+ public:
+  using Value = std::variant<int, float, std::string>;
+
+  // Loads the folder's file. A damaged one is set aside under a new name and the last good copy takes its place.
+  explicit Preferences(const std::filesystem::path& folder);
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
+  ~Preferences();
+
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  bool GetBool(std::string_view key, bool fallback = false) const { return GetInt(key, fallback ? 1 : 0) == 1; }
+  std::optional<Value> Get(std::string_view key) const;
+  bool HasKey(std::string_view key) const { return values.contains(key); }
+
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
+  void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+  void SetBool(std::string_view key, bool value) { Set(key, value ? 1 : 0); }
+  void Set(std::string_view key, Value value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Writes the changes out now. The platform also does so every few seconds and when it closes.
+  void Save();
+
+ private:
+  using Values = std::map<std::string, Value, std::less<>>;
+
+  static std::optional<Values> Read(const std::filesystem::path& path);
+
+  std::filesystem::path file;
+  std::filesystem::path backup;
+  Values values;
+  bool changed = false;
+};
+
+Preferences& Prefs();
+
+}  // namespace trellway

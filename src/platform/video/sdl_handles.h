@@ -1,0 +1,27 @@
+// Owning pointers for SDL's objects.
+#pragma once
+
+#include <memory>
+
+#include <SDL.h>
+
+namespace trellway {
+
+struct SdlDeleter {
+  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+  void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
+};
+
+template <class T>
+using SdlPtr = std::unique_ptr<T, SdlDeleter>;
+
+// The picture as packed RGBA bytes; null stays null.
+inline SdlPtr<SDL_Surface> ToRgba(SdlPtr<SDL_Surface> picture) {
+  if (!picture || picture->format->format == SDL_PIXELFORMAT_RGBA32) return picture;
+  return SdlPtr<SDL_Surface>(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+}  // namespace trellway
