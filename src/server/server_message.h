@@ -4,10 +4,13 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
 namespace trellway {
+
+constexpr std::string_view kGameServerPath = "/wex_bury/";
 
 // Refuses the request being served: it is answered with this status and reason, and changes nothing.
 class RequestError : public std::runtime_error {
@@ -15,6 +18,8 @@ class RequestError : public std::runtime_error {
   static constexpr int kMalformed = 400;
   static constexpr int kForbidden = 403;
   static constexpr int kNotFound = 404;
+  static constexpr int kTooLarge = 413;
+  static constexpr int kServerFault = 500;
 
   explicit RequestError(const std::string& reason, int status = kMalformed) : runtime_error(reason), status(status) {}
 
@@ -35,6 +40,7 @@ struct ServerRequest {
   std::string path;
   std::map<std::string, std::string> fields;  // Of the query and the form together.
   std::string body;
+  bool oversized = false;  // The body was too large to keep.
 };
 
 struct ServerReply {
