@@ -70,6 +70,9 @@ std::map<int, MapData::SubBoardRecords>& MapData::dicArrayServerMapData() { retu
 
 int& MapData::MaxEpisode() { return store->maxEpisode; }
 
+// WIRE(data): set loadLevelRecords to ServerDataTable's LoadGameLevelDataFromLocalFile.
+// WIRE(editor): set onBoardsLost: in SceneType::MapTool, PopupCommonAlarm "Error" / "Sorry, Map board data is lost",
+// MapToolManager's MapDataReset, return true.
 MapData::Hooks& MapData::StoreHooks() { return store->hooks; }
 
 int MapData::LevelCount() { return static_cast<int>(store->levels.size()); }

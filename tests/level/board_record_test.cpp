@@ -20,7 +20,7 @@ TEST_F(BoardRecord, AFullRecordIsReadAndWrittenBackExactly) {
                                {"drop", "10=N1:0:0:N2B:0:0:N0W,,GS|30=N1-50:N0R-100"},
                                {"drop_block_prob", "10,0,30,0,-5,60"},
                                {"map_param", "Tutorial:3,4,5,6"},
-                               {"moving", "2522:31,0111:12"},
+                               {"moving", "2522:31,8171:23"},
                                {"road", "04:85"},
                                {"rotation", "44:3C,76:2R"}};
   const MapBoardData board(json.get<Record>());
@@ -66,8 +66,8 @@ TEST_F(BoardRecord, AMalformedFieldIsReportedByName) {
   const std::map<std::string, std::vector<std::string>> cases = {
       {"board_data", {Cells("R") + ",R"}},
       {"road", {"04", "0:84", "04:", "04:94"}},
-      {"moving", {"252:31", "2522", "2522:3", "2922:11", "2521:13", "7525:31"}},
-      {"rotation", {"4:3C", "44:3", "94:1C", "04:3C", "48:3C"}},
+      {"moving", {"252:31", "2522", "2522:3", "2922:11", "2592:11"}},
+      {"rotation", {"4:3C", "44:3", "94:1C"}},
       {"drop_block_prob", {"1,1,1,1,1,1,1", "0,0,0,0,0,0", "-5,0,0,0", "2147483647,2147483647"}},
       {"drop", {"00=0:0:0:0:0:0:0:0", "00N1", "GS|1", "GS|10=N7-5", "GS|10=N1", "GS|10=N1-2147483647"}},
       {"map_param", {"Tutorial:3,4,4,9", "Tutorial:-2,4,4,4"}},

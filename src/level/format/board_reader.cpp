@@ -40,28 +40,21 @@ void ReadCells(MapBoardData& board, std::string_view text) {
   }
 }
 
-// A group is its place, a colon and two characters about its shape.
+// A group is its place, a colon and two characters about its shape. Only its place must be on the board: the editor
+// lets a shape hang over the edge.
 std::string_view ShapeOfGroup(std::string_view item, std::size_t placeLength) {
   const auto parts = Split(item, ':');
   if (parts.size() < 2 || parts[0].size() != placeLength || parts[1].size() != 2) Malformed("\"{}\" is no group", item);
   return parts[1];
 }
 
-void CheckOnBoard(const SlotArea& area) {
-  OnBoard({area.left, area.top});
-  OnBoard({area.left + area.width - 1, area.top - area.height + 1});
-}
-
 // 2522:31
 void ReadMovingGroups(MapBoardData& board, std::string_view text) {
   for (std::string_view item : Split(text, ',')) {
     const std::string_view shape = ShapeOfGroup(item, 4);
-    const BoardPosition start = CellAt(item, 0);
-    const BoardPosition target = CellAt(item, 2);
-    const MapDataMovingSlot& group =
-        board.listMovingSlot.emplace_back(start.x, start.y, target.x, target.y, DigitAt(shape, 0), DigitAt(shape, 1));
-    CheckOnBoard(group.StartArea());
-    CheckOnBoard(group.TargetArea());
+    const BoardPosition start = OnBoard(CellAt(item, 0));
+    const BoardPosition target = OnBoard(CellAt(item, 2));
+    board.listMovingSlot.emplace_back(start.x, start.y, target.x, target.y, DigitAt(shape, 0), DigitAt(shape, 1));
   }
 }
 
@@ -71,9 +64,7 @@ void ReadRotatingGroups(MapBoardData& board, std::string_view text) {
     const std::string_view shape = ShapeOfGroup(item, 2);
     const BoardPosition center = OnBoard(CellAt(item, 0));
     const int size = DigitAt(shape, 0);
-    const MapDataRotationSlot& group =
-        board.listRotationSlot.emplace_back(size % 2 == 0, center.x, center.y, size, shape[1] == 'C');
-    CheckOnBoard(group.CurrentArea());
+    board.listRotationSlot.emplace_back(size % 2 == 0, center.x, center.y, size, shape[1] == 'C');
   }
 }
 
