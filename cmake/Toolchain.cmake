@@ -19,6 +19,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 add_link_options(-pthread)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)  # A vector starts at zero.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # The standard library of GCC 12 calls a function that it deprecates itself, in std::stable_sort.
+  add_compile_options(-Wno-deprecated-declarations)
   # Without it, a precompiled header that ccache kept looks out of date.
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()

@@ -50,6 +50,7 @@ class Component : public Entity {
   friend class Object;
   friend class World;
   friend class UpdateList;
+  friend void Destroy(Object* object);
   friend void Destroy(Component* component);
 
   // Delivers the Awake, OnEnable or OnDisable that the present flags call for.

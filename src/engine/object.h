@@ -29,7 +29,11 @@ enum class Search { ActiveOnly, IncludeInactive };
 enum class Keep { WorldPose, LocalPose };
 
 class Object final : public Entity {
+  struct Key {};
+
  public:
+  // Only Create, AddChild and Instantiate make objects.
+  Object(Key, std::string name) : name(std::move(name)) {}
   // A new, active object at the top of the tree.
   static Object* Create(std::string name);
   ~Object() override;
@@ -119,7 +123,10 @@ class Object final : public Entity {
 
   // ---- Pose. Y is up, lower z is nearer, and turns are in degrees, anticlockwise. A Vec2 position keeps z.
 
-  Vec3 Position() const { return {WorldTransform().origin, worldZ}; }
+  Vec3 Position() const {
+    const Vec2& origin = WorldTransform().origin;
+    return {origin.x, origin.y, worldZ};
+  }
   void SetPosition(const Vec3& position);
   void SetPosition(const Vec2& position) { SetPosition(Vec3{position, Position().z}); }
   Vec3 LocalPosition() const { return {AnchorPoint() + Vec2(offset), offset.z}; }
@@ -173,7 +180,7 @@ class Object final : public Entity {
   friend void Destroy(Object* object);
   friend void Destroy(Component* component);
 
-  explicit Object(std::string name) : name(std::move(name)) {}
+  static std::unique_ptr<Object> Make(std::string name);
 
   bool IsFoundBy(Search search) const { return activeSelf || search == Search::IncludeInactive; }
   template <class T>

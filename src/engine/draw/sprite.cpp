@@ -1,0 +1,46 @@
+#include "engine/draw/sprite.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "engine/failure.h"
+#include "engine/log.h"
+
+namespace trellway {
+namespace {
+
+std::map<std::string, std::shared_ptr<const SpriteData>, std::less<>>& Table() {
+  static std::map<std::string, std::shared_ptr<const SpriteData>, std::less<>> table;
+  return table;
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string_view name) {
+  const auto found = Table().find(name);
+  if (found == Table().end()) {
+    ReportFailure(fmt::format("there is no sprite \"{}\"", name));
+  } else {
+    data = found->second;
+  }
+}
+
+Sprite Sprite::FromPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+  if (width <= 0 || height <= 0 || std::ssize(rgba) != std::int64_t{4} * width * height) {
+    throw std::invalid_argument("the pixels do not fill the sprite");
+  }
+  static std::uint64_t lastId = 0;
+  Sprite sprite;
+  sprite.data = std::make_shared<SpriteData>(SpriteData{
+      .size = {width, height}, .width = width, .height = height, .pixels = std::move(rgba), .pixelsId = ++lastId});
+  return sprite;
+}
+
+void Sprite::Register(SpriteData data) {
+  auto& entry = Table()[data.name];
+  entry = std::make_shared<SpriteData>(std::move(data));
+}
+
+bool Sprite::Exists(std::string_view name) { return Table().contains(name); }
+
+}  // namespace trellway
