@@ -20,6 +20,8 @@ ServerRequest ToServerRequest(const httplib::Request& received) {
 // The library's own form reader stops at 8 KB, which a store receipt can pass. False when the body was cut short.
 bool ReadBody(const httplib::Request& received, const httplib::ContentReader& reader, ServerRequest& request) {
   if (received.is_multipart_form_data()) return false;
+  // Such a request has no body, but the library would wait for one.
+  if (!received.has_header("Content-Length") && !received.has_header("Transfer-Encoding")) return true;
   // A body that is too large is still read to its end, or its sender would never get to see the refusal.
   const bool complete = reader([&request](const char* data, std::size_t size) {
     request.oversized = request.oversized || request.body.size() + size > kMaxBodyBytes;
