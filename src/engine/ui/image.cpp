@@ -53,7 +53,10 @@ void Image::Paint(Painter& painter) const {
   const Vec2 high{slice.right, slice.top};
   // Borders that do not fit shrink together, so that corners stay round.
   const Vec2 room = whole.Size() / glm::max(low + high, whole.Size());
-  const double shrink = std::min(room.x, room.y);
+  // The ends of a sprite that is sliced only sideways follow its height, for the same reason.
+  const bool onlySideways = low.y + high.y == 0;
+  const double shrink = onlySideways ? std::min(whole.Size().x / (low.x + high.x), whole.Size().y / sprite.Size().y)
+                                     : std::min(room.x, room.y);
   const std::array lines{whole.min, whole.min + low * shrink, whole.max - high * shrink, whole.max};
   const std::array uvs{Vec2(0), low / sprite.Size(), Vec2(1) - high / sprite.Size(), Vec2(1)};
   for (std::size_t row = 0; row < 3; ++row) {
