@@ -7,8 +7,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/world.h"
+#include "platform/files.h"
 #include "platform/pictures.h"
-#include "platform/settings.h"
 
 namespace trellway {
 namespace {
