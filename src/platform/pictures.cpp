@@ -26,22 +26,28 @@ enum Column {
 
 }  // namespace
 
-void LoadSpriteTable(const std::filesystem::path& artFolder) {
-  static std::filesystem::path loaded;
-  if (std::exchange(loaded, artFolder) == artFolder) return;
+std::vector<SpriteData> ReadSpriteTable(const std::filesystem::path& artFolder) {
+  std::vector<SpriteData> table;
   for (const auto& row : ReadTsv(artFolder / "sprites.tsv")) {
     if (row.size() != kColumnCount) continue;
     const auto pixels = [&](Column column) { return std::stoi(row[column]); };
     const auto units = [&](Column column) { return std::stod(row[column]); };
-    Sprite::Register({.name = row[kName],
-                      .size = {units(kDesignWidth), units(kDesignHeight)},
-                      .slice = {units(kSliceLeft), units(kSliceBottom), units(kSliceRight), units(kSliceTop)},
-                      .page = row[kPage],
-                      .x = pixels(kX),
-                      .y = pixels(kY),
-                      .width = pixels(kWidth),
-                      .height = pixels(kHeight)});
+    table.push_back({.name = row[kName],
+                     .size = {units(kDesignWidth), units(kDesignHeight)},
+                     .slice = {units(kSliceLeft), units(kSliceBottom), units(kSliceRight), units(kSliceTop)},
+                     .page = row[kPage],
+                     .x = pixels(kX),
+                     .y = pixels(kY),
+                     .width = pixels(kWidth),
+                     .height = pixels(kHeight)});
   }
+  return table;
+}
+
+void LoadSpriteTable(const std::filesystem::path& artFolder) {
+  static std::filesystem::path loaded;
+  if (std::exchange(loaded, artFolder) == artFolder) return;
+  for (SpriteData& sprite : ReadSpriteTable(artFolder)) Sprite::Register(std::move(sprite));
 }
 
 Sprite DecodePicture(std::string_view bytes) {

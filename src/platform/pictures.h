@@ -3,10 +3,13 @@
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "engine/draw/sprite.h"
 
 namespace trellway {
+
+std::vector<SpriteData> ReadSpriteTable(const std::filesystem::path& artFolder);
 
 // Registers every sprite of the folder's index. The table lasts for the process, so a second call does nothing.
 void LoadSpriteTable(const std::filesystem::path& artFolder);

@@ -1,0 +1,28 @@
+// Fills pixels in memory as a graphics card would. SDL's own software renderer neither filters nor blends this way.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/video/render_target.h"
+
+namespace trellway {
+
+class MemoryTarget : public RenderTarget {
+ public:
+  MemoryTarget(int width, int height);
+
+  SDL_Point Size() const override { return size; }
+  std::unique_ptr<Texture> CreateTexture(int width, int height) override;
+  void Clear() override;
+  void DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip) override;
+
+  // Opaque RGBA rows from the top.
+  const std::vector<std::uint8_t>& Pixels() const { return pixels; }
+
+ private:
+  SDL_Point size;
+  std::vector<std::uint8_t> pixels;
+};
+
+}  // namespace trellway

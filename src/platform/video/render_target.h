@@ -1,0 +1,32 @@
+// RenderTarget: the little that the renderer needs from whatever fills the pixels.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include <SDL_render.h>
+
+namespace trellway {
+
+// All colours, in textures and in vertices, are RGBA with premultiplied alpha. That keeps filtered edges clean, and a
+// vertex with no alpha adds light, so additive sprites need no batch of their own.
+class Texture {
+ public:
+  virtual ~Texture() = default;
+  virtual void Write(const SDL_Rect& area, const void* rgba, int pitch) = 0;
+};
+
+class RenderTarget {
+ public:
+  virtual ~RenderTarget() = default;
+
+  // In pixels, with y down.
+  virtual SDL_Point Size() const = 0;
+  virtual std::unique_ptr<Texture> CreateTexture(int width, int height) = 0;
+  virtual void Clear() = 0;
+
+  // Four vertices to a quad, in order around it. Without a texture the quads are plain colour.
+  virtual void DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip) = 0;
+};
+
+}  // namespace trellway

@@ -1,0 +1,121 @@
+#include "platform/video/renderer.h"
+
+namespace trellway {
+namespace {
+
+// Also turns a NaN into 0.
+float Saturate(float value) { return value > 0 ? (value < 1 ? value : 1) : 0; }
+
+Uint8 ToByte(float value) { return static_cast<Uint8>(std::lround(Saturate(value) * 255)); }
+
+}  // namespace
+
+Affine Letterbox(const Vec2& screenSize, const Vec2& areaSize) {
+  const double scale = std::min(areaSize.x / screenSize.x, areaSize.y / screenSize.y);
+  const Vec2 bars = glm::floor((areaSize - screenSize * scale) / 2 + kRestDistance);
+  return {.xAxis = {scale, 0}, .yAxis = {0, -scale}, .origin = {bars.x, areaSize.y - bars.y}};
+}
+
+Renderer::Renderer(RenderTarget& target, const std::filesystem::path& assetDir)
+    : target(target), textures(target, assetDir / "art"), fonts(assetDir / "fonts") {}
+
+void Renderer::Draw(const DrawList& list) {
+  const SDL_Point size = target.Size();
+  toPixels = Letterbox(list.screenSize, {size.x, size.y});
+  textures.BeginFrame(toPixels.xAxis.x);
+  glyphs.BeginFrame();
+  target.Clear();
+
+  const Rect screen{{}, list.screenSize};
+  for (const DrawItem& item : list.items) {
+    SetClip(item.clip.Intersection(screen));
+    if (!clip.IsEmpty()) std::visit([this](const auto& shape) { Draw(shape); }, item.shape);
+  }
+  Flush();
+  textures.EndFrame(std::exchange(releaseRequests, list.releaseRequests) != list.releaseRequests);
+}
+
+void Renderer::Draw(const DrawQuad& quad) {
+  // What cannot be seen must not load its page, nor keep it loaded.
+  Rect bounds{quad.corners[0].position, quad.corners[0].position};
+  for (const DrawVertex& corner : quad.corners)
+    bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+  if (bounds.Intersection(clip).IsEmpty()) return;
+
+  Affine toTexture;
+  if (const SpriteData* sprite = quad.sprite) {
+    const TextureCache::Entry& page = textures.Use(*sprite);
+    if (!page.texture) return;
+    SetTexture(page.texture.get());
+    toTexture = {.xAxis = {sprite->width / page.size.x, 0},
+                 .yAxis = {0, -sprite->height / page.size.y},
+                 .origin = Vec2{sprite->x, sprite->y + sprite->height} / page.size};
+  } else {
+    SetTexture(nullptr);
+  }
+  for (const DrawVertex& corner : quad.corners) {
+    AddVertex(toPixels.Apply(corner.position), toTexture.Apply(corner.uv), corner.color, quad.blend);
+  }
+}
+
+void Renderer::Draw(const DrawText& text) {
+  const TextStyle& style = *text.style;
+  if (style.size <= 0 || text.alpha <= 0) return;
+  layout.Set(text.text, style, text.box);
+
+  // The text's own transform has no say here, so a scale tween reuses the same glyphs.
+  const int rasterSize = GlyphAtlas::RasterSize(layout.Size() * toPixels.xAxis.x);
+  const int outline = static_cast<int>(std::ceil(Clamp01(style.outlineWidth / style.size) * rasterSize));
+  if (style.shadowOffset != Vec2{}) {
+    DrawLetters(text, rasterSize, {outline, style.shadowOffset * (layout.Size() / style.size), style.shadowColor});
+  }
+  if (outline > 0) DrawLetters(text, rasterSize, {.outline = outline, .color = style.outlineColor});
+  DrawLetters(text, rasterSize, {});
+}
+
+void Renderer::DrawLetters(const DrawText& text, int rasterSize, const TextPass& pass) {
+  constexpr Vec2 kCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  const Affine transform = toPixels.After(text.toScreen);
+  for (const TextLayout::Letter& letter : layout.Letters()) {
+    const GlyphAtlas::Glyph& glyph = glyphs.Find(letter.code, rasterSize, pass.outline);
+    if (!glyph.texture) continue;
+    SetTexture(glyph.texture);
+    const std::optional<Color>& flat = pass.color ? pass.color : letter.color;
+    for (const Vec2& corner : kCorners) {
+      const Vec2 em = glyph.box.min + glyph.box.Size() * corner;
+      Color color = flat ? *flat : Lerp(text.bottom, text.top, Clamp01(em.y / TextLayout::kCapHeight));
+      color.a *= text.alpha;
+      AddVertex(transform.Apply(letter.pen + pass.offset + em * layout.Size()),
+                {glyph.uv.x + glyph.uv.w * corner.x, glyph.uv.y + glyph.uv.h * (1 - corner.y)}, color);
+    }
+  }
+}
+
+void Renderer::AddVertex(const Vec2& pixel, const Vec2& uv, const Color& color, Blend blend) {
+  const float alpha = Saturate(color.a);
+  batch.push_back({.position = {static_cast<float>(pixel.x), static_cast<float>(pixel.y)},
+                   .color = {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
+                             ToByte(blend == Blend::Additive ? 0 : alpha)},
+                   .tex_coord = {Saturate(static_cast<float>(uv.x)), Saturate(static_cast<float>(uv.y))}});
+}
+
+void Renderer::SetClip(const Rect& rect) {
+  if (rect != clip) Flush();
+  clip = rect;
+}
+
+void Renderer::SetTexture(const Texture* next) {
+  if (next != texture) Flush();
+  texture = next;
+}
+
+void Renderer::Flush() {
+  if (batch.empty()) return;
+  const Rect area = toPixels.Bounds(clip);
+  const glm::ivec2 min(glm::round(area.min));
+  const glm::ivec2 size = glm::ivec2(glm::round(area.max)) - min;
+  if (size.x > 0 && size.y > 0) target.DrawQuads(texture, batch, {min.x, min.y, size.x, size.y});
+  batch.clear();
+}
+
+}  // namespace trellway

@@ -1,0 +1,99 @@
+#include "platform/video/texture_cache.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include "engine/failure.h"
+#include "platform/pictures.h"
+
+namespace trellway {
+namespace {
+
+// Loading a page again costs a visible hitch, so an unused one lingers while there is room.
+constexpr size_t kBudgetBytes = 32 << 20;
+constexpr int kIdleFramesOverBudget = 250;
+constexpr int kIdleFramesWithinBudget = 6000;
+constexpr int kIdleFramesOfPicture = 50;
+
+constexpr double kSpareDetailToHalve = 1.95;
+constexpr int kPixelBytes = 4;
+
+SdlPtr<SDL_Surface> BlankPicture(int width, int height) {
+  return SdlPtr<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGBA32));
+}
+
+SdlPtr<SDL_Surface> CopyOfPixels(const SpriteData& sprite) {
+  SdlPtr<SDL_Surface> picture = BlankPicture(sprite.width, sprite.height);
+  if (picture) std::ranges::copy(sprite.pixels, static_cast<std::uint8_t*>(picture->pixels));
+  return picture;
+}
+
+void Premultiply(SDL_Surface& picture) {
+  // The one format that SDL takes here has its alpha in the same byte as ours.
+  static_assert(SDL_PIXELFORMAT_RGBA32 == SDL_PIXELFORMAT_ABGR8888);
+  SDL_PremultiplyAlpha(picture.w, picture.h, SDL_PIXELFORMAT_ARGB8888, picture.pixels, picture.pitch,
+                       SDL_PIXELFORMAT_ARGB8888, picture.pixels, picture.pitch);
+}
+
+}  // namespace
+
+TextureCache::TextureCache(RenderTarget& target, std::filesystem::path folder)
+    : target(target), artFolder(std::move(folder)) {
+  for (const SpriteData& sprite : ReadSpriteTable(artFolder)) {
+    double& density = pages[sprite.page].density;
+    density = std::max(density, sprite.width / sprite.size.x);
+  }
+}
+
+void TextureCache::BeginFrame(double pixelsPerUnit) {
+  ++frame;
+  for (auto& [name, page] : pages) {
+    const bool halve = page.density >= pixelsPerUnit * kSpareDetailToHalve;
+    if (std::exchange(page.halved, halve) != halve) loadedPages.erase(name);
+  }
+}
+
+const TextureCache::Entry& TextureCache::Use(const SpriteData& sprite) {
+  Entry& entry = sprite.page.empty() ? loadedPictures[sprite.pixelsId] : loadedPages[sprite.page];
+  if (entry.lastFrame == 0 && sprite.page.empty()) {
+    entry = Upload(CopyOfPixels(sprite), false);
+  } else if (entry.lastFrame == 0) {
+    const auto file = artFolder / (sprite.page + ".png");
+    entry = Upload(ToRgba(SdlPtr<SDL_Surface>(IMG_Load(file.c_str()))), pages[sprite.page].halved);
+    if (!entry.texture) ReportFailure(fmt::format("cannot load {}: {}", file.string(), IMG_GetError()));
+  }
+  entry.lastFrame = frame;
+  return entry;
+}
+
+TextureCache::Entry TextureCache::Upload(SdlPtr<SDL_Surface> picture, bool halve) {
+  if (!picture) return {};
+  Entry entry{.size = {picture->w, picture->h}};
+  Premultiply(*picture);
+  if (auto half = halve ? BlankPicture((picture->w + 1) / 2, (picture->h + 1) / 2) : nullptr) {
+    SDL_SoftStretchLinear(picture.get(), nullptr, half.get(), nullptr);
+    picture = std::move(half);
+  }
+  entry.texture = target.CreateTexture(picture->w, picture->h);
+  entry.texture->Write({0, 0, picture->w, picture->h}, picture->pixels, picture->pitch);
+  entry.bytes = static_cast<size_t>(picture->w) * picture->h * kPixelBytes;
+  return entry;
+}
+
+void TextureCache::EndFrame(bool releaseUnused) {
+  const auto dropIdle = [&](auto& entries, int framesAllowed) {
+    std::erase_if(
+        entries, [&](const auto& each) { return frame - each.second.lastFrame > (releaseUnused ? 0 : framesAllowed); });
+  };
+  dropIdle(loadedPictures, kIdleFramesOfPicture);
+  dropIdle(loadedPages, Bytes() > kBudgetBytes ? kIdleFramesOverBudget : kIdleFramesWithinBudget);
+}
+
+size_t TextureCache::Bytes() const {
+  size_t total = 0;
+  for (const auto& [name, entry] : loadedPages) total += entry.bytes;
+  for (const auto& [id, entry] : loadedPictures) total += entry.bytes;
+  return total;
+}
+
+}  // namespace trellway

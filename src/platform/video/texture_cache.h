@@ -1,0 +1,50 @@
+// The textures behind sprites: loaded when first drawn, dropped when no longer.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/draw/sprite.h"
+#include "platform/video/render_target.h"
+#include "platform/video/sdl_handles.h"
+
+namespace trellway {
+
+class TextureCache {
+ public:
+  struct Entry {
+    std::unique_ptr<Texture> texture;  // Null when the page cannot be read.
+    Vec2 size;                         // Of the picture as stored, which a sprite's pixel rectangle refers to.
+    size_t bytes = 0;
+    std::int64_t lastFrame = 0;
+  };
+
+  TextureCache(RenderTarget& target, std::filesystem::path artFolder);
+
+  // Pages with at least twice the detail that the screen can show are kept at half size: a quarter of the memory, and
+  // no shimmer.
+  void BeginFrame(double pixelsPerUnit);
+  const Entry& Use(const SpriteData& sprite);
+  void EndFrame(bool releaseUnused);
+
+  size_t Bytes() const;
+
+ private:
+  struct Page {
+    double density = 0;  // Pixels to a unit, of its most detailed sprite.
+    bool halved = false;
+  };
+
+  Entry Upload(SdlPtr<SDL_Surface> picture, bool halve);
+
+  RenderTarget& target;
+  std::filesystem::path artFolder;
+  std::map<std::string, Page> pages;
+  std::map<std::string, Entry> loadedPages;
+  std::map<std::uint64_t, Entry> loadedPictures;
+  std::int64_t frame = 0;
+};
+
+}  // namespace trellway
