@@ -1,0 +1,15 @@
+# Fails when a source file under SOURCES names a clip or a music loop that the list INDEX lacks.
+
+set(naming "(\"(QM|Lu)_[A-Za-z0-9_]+\"|PlayConnection\\(\"[A-Za-z]+\")")
+file(READ ${INDEX} clips)
+file(GLOB_RECURSE files ${SOURCES}/*.cpp ${SOURCES}/*.h)
+foreach(file IN LISTS files)
+  file(READ ${file} text)
+  string(REGEX MATCHALL "${naming}" uses "${text}")
+  foreach(use IN LISTS uses)
+    string(REGEX REPLACE ".*\"(.+)\"" "\\1" name "${use}")
+    if(NOT clips MATCHES "\n${name}\t")
+      message(SEND_ERROR "${file}: assets/audio has no clip \"${name}\"")
+    endif()
+  endforeach()
+endforeach()
