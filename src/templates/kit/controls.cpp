@@ -13,6 +13,7 @@ constexpr double kEntryTextShare = 0.52;
 constexpr double kGaugeRimShare = 0.14;
 
 constexpr Vec2 kCloseOffset{-32, -26};
+constexpr double kMinCaptionSize = 19;
 constexpr double kSwitchTravel = 22;
 constexpr double kEntryMargin = 10;
 
@@ -61,7 +62,8 @@ Object* SwitchSide(Object* face, Hue hue, double knobX) {
 Button* TextButton(Object* parent, std::string name, std::string caption, const Vec2& position, Action onClick, Hue hue,
                    const Vec2& size) {
   Object* face = Face(parent, std::move(name), InHue("button", hue), position, size);
-  Label(face, std::move(caption), {0, size.y * kFaceLift}, LookOn(hue, size.y * kCaptionShare),
+  const double captionSize = std::max(size.y * kCaptionShare, kMinCaptionSize);
+  Label(face, std::move(caption), {0, size.y * kFaceLift}, LookOn(hue, captionSize),
         size.x - 2 * size.y * kCaptionMargin);
   return Pressable(face, std::move(onClick));
 }

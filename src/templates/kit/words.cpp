@@ -10,6 +10,7 @@ constexpr double kOutlineShare = 0.09;
 constexpr double kShadowShare = 0.07;
 
 constexpr double kMinOutline = 2;
+constexpr double kMinAmountSize = 26;
 constexpr double kTitleMargin = 55;  // Leaves the panel's corner to the close button.
 constexpr double kTitleDrop = 20;
 constexpr double kSealTilt = 10;
@@ -90,7 +91,7 @@ Text* Seal(Object* parent, std::string text, const Vec2& position, double side) 
 
 Item ItemWithAmount(Object* parent, const Sprite& icon, std::string amount, const Vec2& position, double side) {
   Object* root = parent->AddChild("Item", position, {side, side});
-  const TextLook look = theme::kOutlined.Sized(std::clamp(side * 0.3, theme::kSmall.size, theme::kHeading.size));
+  const TextLook look = theme::kOutlined.Sized(std::clamp(side * 0.32, kMinAmountSize, theme::kHeading.size));
   return {root, Picture(root, icon, {}, side), Label(root, std::move(amount), {0, -side * 0.45}, look, side * 1.2)};
 }
 
