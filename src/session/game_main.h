@@ -24,7 +24,6 @@ namespace trellway {
 class Camera;
 class ControllerFirstLobby;
 class ControllerLobbyAlertPoup;
-class MapData;
 class MapDataMovingSlot;
 class MapDataRotationSlot;
 class SpawnPool;
@@ -80,6 +79,7 @@ class GameMain : public Component {
   static void ResetBoard();
 
   int Score() const { return score; }
+  // Ignored once the result has been stored.
   void SetScore(int value);
   void AddScore(int points) { SetScore(score + points); }
   int MoveCount() const { return moveCount; }
@@ -110,9 +110,10 @@ class GameMain : public Component {
 
   // ---- Level start (game_main_start.cpp)
 
+  // Starts a fresh copy of a stored level, or MapData::main as it is. Both throw LevelFormatError for an unplayable
+  // one.
   void StartProto_2(int level);
-  // Starts MapData::main, which has to be `mapData` or is replaced by it.
-  void StartProto(MapData& mapData);
+  void StartProto();
   void OnMessageStartCompleted();
   void ProcessAfterOnMessageStartCompleted();
   void SkipTutorial();
@@ -329,13 +330,19 @@ class GameMain : public Component {
   static constexpr double throwingIntervalTime = 0.2;
   static constexpr double showTextEffectBaseDelayTime = 0.9;
 
+  Routine UsePreBoosters();
+  Routine WaitForTurnBoundary();
   void SetUpGoals();
   Routine WaitCompleteThrowCollectItem(double duration, Ref<Object> destroyItem, CollectBlockType collectBlockType,
                                        Ref<SpawnPool> pool, bool isCollectItem);
   Routine ResetThrowingTerm();
+  Routine RunBonusPasses();
+  void EndBonus();
+  void LeaveBoard(bool isWin);
 
   int score = 0;
   int moveCount = 0;
+  int usedMoveCount = 0;
   int throwingIntervalCount = 0;  // Goal items thrown in this frame.
   bool soundBlockCrushCap = false;
   bool soundBlockDropCap = false;

@@ -26,10 +26,11 @@ class CPanelGameUI : public CPanel {
 
   // Half the side of the window that the mask leaves over a digging board.
   static constexpr double MaskBoardOffsetValue = 312;
+  static constexpr std::size_t kMaskStrips = 4;
 
   // Null outside the game scene.
   static CPanelGameUI* Instance();
-  // The name of the sprite for a goal code.
+  // What to ask LoadCollectIcon for.
   static std::string GetCollectIconNormalBlockName(std::string_view blockTypeName);
 
   void Awake() override;
@@ -67,6 +68,7 @@ class CPanelGameUI : public CPanel {
 
   void SetActiveButtonAdBooster(bool active);
   void OnPressAdBooster();
+  void OnAdBoosterVideoClosed(bool watched);
   void OnPressTouchToSkipGameEndBonus();
 
   bool IsOrientationPortrait = true;
@@ -76,6 +78,7 @@ class CPanelGameUI : public CPanel {
   // Set by the template.
   Ref<InGameUIOrientationPortrait> varPortrait;
   Ref<Object> ObjBGMask;
+  std::array<Ref<Object>, kMaskStrips> maskStrips;
   Ref<Object> ObjTouchToSkipEndBonusTime;
   Ref<Object> ObjButtonAdBooster;
   Ref<Image> ImageAdBoosterIcon;

@@ -1,0 +1,204 @@
+// From the built board to the player's first move.
+#include <optional>
+#include <utility>
+
+#include "board/block_interface.h"
+#include "board/board_manager.h"
+#include "board/content_assistant.h"
+#include "board/slot.h"
+#include "chips/pools/spawn_string_effect.h"
+#include "chips/simple_chip.h"
+#include "engine/engine.h"
+#include "level/map_data.h"
+#include "services/global_setting.h"
+#include "session/game_main.h"
+#include "session/hud/c_panel_game_ui.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/sound_sfx.h"
+
+namespace trellway {
+
+namespace {
+
+constexpr double kZoomFromScale = 0.7;
+constexpr double kZoomDelay = 0.1;
+constexpr double kZoomSeconds = 0.8;
+constexpr double kMilkHoldSeconds = 1;
+constexpr double kBuffSparkleSeconds = 2;
+constexpr double kBuffPauseSeconds = 1;
+constexpr int kGiftMoves = 3;
+
+// The music starts when the jingle has played out.
+struct GoalJingle {
+  GoalTarget target;
+  SFXIndex sound;
+  double seconds;
+};
+
+constexpr GoalJingle kGoalJingles[] = {
+    {GoalTarget::Score, SFXIndex::GameStartGoalTargetNormal, 3.6},
+    {GoalTarget::BringDown, SFXIndex::GameStartGoalTargetBringDown, 3.6},
+    {GoalTarget::Trellway, SFXIndex::GameStartGoalTargetTrellway, 3.6},
+    {GoalTarget::RescueVS, SFXIndex::GameStartGoalTargetVS, 4.366},
+    {GoalTarget::RescueGingerMan, SFXIndex::GameStartGoalTargetGingerman, 4.366},
+    {GoalTarget::Jelly, SFXIndex::GameStartGoalTargetJelly, 2.7},
+    {GoalTarget::Digging, SFXIndex::GameStartGoalTargetDigging, 2.7},
+};
+
+// Returns how long it lasts.
+double PlayGoalJingle(GoalTarget target) {
+  const GoalJingle* jingle = std::ranges::find(kGoalJingles, target, &GoalJingle::target);
+  if (jingle == std::end(kGoalJingles)) return 0;
+  SoundSFX::Play(jingle->sound);
+  return jingle->seconds;
+}
+
+Tween ZoomIn(Object* board) {
+  const Vec2 fullScale = board->LocalScale();
+  board->SetLocalScale(kZoomFromScale);
+  return Tween::Scale(board, fullScale, kZoomSeconds).SetDelay(kZoomDelay);
+}
+
+std::optional<Powerup> PowerupOf(BuffItem buff) {
+  switch (buff) {
+    case BuffItem::CandyChip:
+      return Powerup::CandyChip;
+    case BuffItem::HBomb:
+      return Powerup::ColorHBomb;
+    case BuffItem::VBomb:
+      return Powerup::ColorVBomb;
+    case BuffItem::SimpleBomb:
+      return Powerup::SimpleBomb;
+    case BuffItem::RainbowBomb:
+      return Powerup::RainbowBomb;
+    case BuffItem::Moves:
+      break;
+  }
+  return std::nullopt;
+}
+
+// Null when every ordinary chip is held by a block.
+Slot* DrawFreeOrdinaryCell() {
+  std::vector<Slot*> free;
+  for (Slot* slot : BoardManager::main->Cells()) {
+    const bool isHeld = slot->block && MapData::IsBlockTypeIncludingChip(slot->block->blockType);
+    if (dynamic_cast<SimpleChip*>(slot->GetChip()) && !isHeld) free.push_back(slot);
+  }
+  return free.empty() ? nullptr : free[Random::Range(0, static_cast<int>(free.size()))];
+}
+
+}  // namespace
+
+void GameMain::StartProto_2(int level) {
+  if (const auto error = MapData::TryLoadMain(level)) throw LevelFormatError(*error);
+  StartProto();
+}
+
+void GameMain::StartProto() {
+  MapData& level = *MapData::main;
+  level.currentBoardDataIndex = 0;
+  level.currentLineDataIndex = 0;
+  isRecvLevelFailBonus = false;
+  // WIRE(services): m_TempBox.InitGamePlay().
+
+  BoardManager::main->StartBoard();
+  StartSession(level.target);
+
+  CPanelGameUI* hud = CPanelGameUI::Instance();
+  hud->Reset(0, level.moveCount, level.scorePoint, level.collectBlocks, level.gid);
+  // WIRE(flow): drop the HasTemplate test once the start message has its template.
+  if (IsTestPlay() || !HasTemplate("PopupGameMessageStart")) {
+    ProcessAfterOnMessageStartCompleted();
+  } else {
+    PopupManager::Instance()->Open(PopupType::PopupGameMessageStart,
+                                   {.actionCloseEvent = {this, [this] { OnMessageStartCompleted(); }}});
+  }
+  hud->ShowUITween();
+
+  Sound().StopMusic();
+  StartRoutine(SoundConnectDelay(PlayGoalJingle(level.target)));
+  // WIRE(services): SendAppEventTimeSpent(SceneType::Lobby, level.gid).
+
+  doingStartCameraTween = true;
+  ZoomIn(BoardManager::main->slotGroup).OnComplete(this, [this] { doingStartCameraTween = false; });
+
+  // WIRE(session): start interstitial
+}
+
+void GameMain::OnMessageStartCompleted() {
+  // WIRE(shop): AdNetworkManager HideBanner().
+  CPanelGameUI::Instance()->UpdateTextBoosterCount();
+  ProcessAfterOnMessageStartCompleted();
+}
+
+void GameMain::ProcessAfterOnMessageStartCompleted() {
+  Time::SetTargetFrameRate(GlobalSetting::FPS);
+  const GoalTarget target = MapData::main->target;
+  if (target == GoalTarget::Jelly) BoardManager::main->GenerateJellyFirst();
+
+  // The milk waits a moment, so that the player sees it start.
+  const bool holdsMilk = target == GoalTarget::Trellway;
+  if (holdsMilk) isPlaying = false;
+  StartRoutine(firstDyanmicBoard(holdsMilk ? kMilkHoldSeconds : 0));
+
+  // WIRE(flow): when ServerDataTable GetTutorialIndex(gid) is not -1, open PopupLiteTutorial and SetData(that index).
+
+  if (std::exchange(*rewardMove3ByADStart, false)) {
+    CPanelGameUI::Instance()->ThrowPurchasedItemEffect(SpawnStringEffectType::SuccessBuyMove, kGiftMoves);
+  }
+}
+
+void GameMain::SkipTutorial() {
+  isPlaying = true;
+  ProcessAfterOnMessageStartCompleted();
+}
+
+Routine GameMain::SoundConnectDelay(double delay) {
+  co_await Seconds(delay);
+  if (!isGameResult) PlayGameBGM();
+}
+
+void GameMain::PlayGameBGM() { Sound().PlayConnection("BGM"); }
+
+Routine GameMain::firstDyanmicBoard(double delayTime) {
+  isFirstBoardSetting = true;
+  co_await NextFrame();
+  co_await waitDynamicBoard(true, delayTime);
+
+  // WIRE(flow): when PopupGameMessageStart::GetMoveCountByAD, co_await playWithBuffItems(BuffItem::Moves, kGiftMoves).
+  co_await UsePreBoosters();
+  // WIRE(session): streak rainbow
+
+  isTurnResultEnd = true;
+  Time::SetTargetFrameRate(GlobalSetting::LOW_FPS);
+  isFirstBoardSetting = false;
+}
+
+Routine GameMain::UsePreBoosters() {
+  // WIRE(session): pre-boosters
+  co_return;
+}
+
+Routine GameMain::playWithBuffItems(BuffItem buffID, int moves) {
+  co_await WaitFor(&GameMain::CanIWait);
+  if (buffID == BuffItem::Moves) {
+    CPanelGameUI::Instance()->ThrowPurchasedItemEffect(SpawnStringEffectType::SuccessBuyMove, moves);
+    co_return;
+  }
+
+  const std::optional<Powerup> powerup = PowerupOf(buffID);
+  const Slot* slot = DrawFreeOrdinaryCell();
+  if (!powerup || !slot) co_return;
+
+  BoardManager::main->AddPowerup(slot->x, slot->y, *powerup);
+  SoundSFX::Play(SFXIndex::MakeDailyRewardBuffItem);
+  Destroy(ContentAssistant::main->GetItem("Eff_DB_booster", slot->Position()), kBuffSparkleSeconds);
+  co_await Seconds(kBuffPauseSeconds);
+}
+
+void GameMain::CompleteGameStart() {
+  // WIRE(services): ++m_TempBox.sessionGamePlayCount; SendAppEventLevelStart(gid, the five prevGame* fields, 0).
+  // WIRE(session): start log
+}
+
+}  // namespace trellway

@@ -1,0 +1,230 @@
+// A won level: the end bonus, the stored result and the popups that lead on to the next level.
+#include <algorithm>
+#include <array>
+
+#include "board/board_manager.h"
+#include "board/slot.h"
+#include "chips/chip.h"
+#include "chips/pools/spawn_string_effect.h"
+#include "engine/time.h"
+#include "engine/ui/text.h"
+#include "level/map_data.h"
+#include "platform/preferences.h"
+#include "services/global_setting.h"
+#include "session/game_main.h"
+#include "session/hud/c_panel_game_ui.h"
+#include "session/hud/in_game_ui_orientation_portrait.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/scenes/scene_control_manager.h"
+#include "shell/sound_sfx.h"
+#include "shell/ui_manager.h"
+#include "shell/util/utils.h"
+
+namespace trellway {
+
+namespace {
+
+constexpr std::array createPowerupOrder = {Powerup::ColorHBomb, Powerup::ColorVBomb, Powerup::SimpleBomb};
+constexpr std::array kSpecials = {ChipType::SimpleBomb, ChipType::RainbowBomb, ChipType::HBomb, ChipType::VBomb,
+                                  ChipType::CandyChip};
+constexpr double kConvertSeconds = 0.16;
+constexpr double kFirstSetOffSeconds = 0.1;
+constexpr double kPassSeconds = 0.4;
+constexpr int kSkipPointsPerMove = 10000;
+constexpr int kLastLevelBeforeRating = 30;
+
+// The cells that the bonus can work on.
+struct BonusCells {
+  std::vector<Ref<Slot>> ordinary;
+  std::vector<Ref<Slot>> special;
+};
+
+BonusCells FindBonusCells() {
+  BonusCells cells;
+  for (Slot* slot : BoardManager::main->Cells()) {
+    const Chip* chip = slot->GetChip();
+    if (!chip || chip->destroing || !slot->canBeCrush) continue;
+    if (chip->chipType == ChipType::SimpleChip) cells.ordinary.emplace_back(slot);
+    if (std::ranges::count(kSpecials, chip->chipType) > 0) cells.special.emplace_back(slot);
+  }
+  return cells;
+}
+
+bool BoardHasChips() {
+  return std::ranges::any_of(BoardManager::main->Cells(), [](const Slot* slot) { return slot->GetChip() != nullptr; });
+}
+
+// False when there is no special in the cell any more.
+bool SetOff(const Slot* slot) {
+  Chip* chip = slot ? slot->GetChip() : nullptr;
+  if (!chip || chip->chipType == ChipType::SimpleChip || chip->destroing) return false;
+  chip->DestroyChip();
+  return true;
+}
+
+}  // namespace
+
+void GameMain::ResultGameWin() {
+  CPanelGameUI* hud = CPanelGameUI::Instance();
+  hud->SetActiveButtonAdBooster(false);
+  if (IsTestPlay()) {
+    BackToMapTool();
+    return;
+  }
+  if (isGameResult) return;
+
+  // WIRE(session): clear log
+  UIManager::Instance()->CancelBooster();
+  Sound().StopMusic();
+  isPlaying = false;
+  isGameResult = true;
+  hud->HideUITween();
+  // WIRE(session): reset streak
+  DoStartSweetFestival();
+}
+
+void GameMain::DoStartSweetFestival() {
+  SoundSFX::Play(SFXIndex::SweetFestivalFireworks);
+  StartRoutine(ProcessSweetFestival());
+}
+
+Routine GameMain::ProcessSweetFestival() {
+  Time::SetTargetFrameRate(GlobalSetting::FPS);
+  isBonusTime = true;
+  PopupManager::Instance()->CloseAllPopup();
+  remainMoveCount = moveCount;
+
+  if (BoardHasChips()) {
+    SoundSource loopSound;
+    if (moveCount > 0 || !FindBonusCells().special.empty()) {
+      co_await ShowTextEffect(SpawnStringEffectType::TextEffectSweetParty);
+      loopSound = SoundSFX::Play(SFXIndex::SweetFestivalLoop, {.loop = true});
+    }
+    // One more colour makes for fewer chance matches, so the bonus comes to an end.
+    BoardManager::main->boardData->AddChipTypeInRandomList(BoardManager::main->dicGeneratorSpecialDrop);
+
+    co_await RunBonusPasses();
+
+    if (loopSound) {
+      loopSound.Stop();
+      SoundSFX::Play(MapData::IsHardLevel(MapData::main->gid) ? SFXIndex::HardLevelEnd : SFXIndex::SweetFestivalEnd);
+    }
+    while (!CanIWait()) co_await NextFrame();
+    co_await Seconds(kPassSeconds);
+  }
+  if (isBonusTime) EndBonus();
+}
+
+// Turns the moves left into bombs and sets off every special, until neither is left. A skip can come at any wait.
+Routine GameMain::RunBonusPasses() {
+  std::size_t createIndex = 0;
+  for (int stepCount = 0; isBonusTime; ++stepCount) {
+    while (!CanIWait()) co_await NextFrame();
+    auto [target, listDestroyTarget] = FindBonusCells();
+    Utils::Shuffle(target);
+
+    for (const Ref<Slot>& slot : target) {
+      if (!isBonusTime || moveCount == 0) break;
+      SetMoveCount(moveCount - 1);
+      AddScore(ScoreManager::GetScoreUnit(ScoreType::RemainMove));
+      SoundSFX::PlayCap(SFXIndex::Fusion);
+      BoardManager::main->AddPowerup(slot->x, slot->y, createPowerupOrder[createIndex++ % createPowerupOrder.size()]);
+      listDestroyTarget.push_back(slot);
+      co_await Seconds(kConvertSeconds);
+    }
+
+    for (const Ref<Slot>& slot : listDestroyTarget) {
+      if (isBonusTime && SetOff(slot) && stepCount == 0) co_await Seconds(kFirstSetOffSeconds);
+    }
+    if (listDestroyTarget.empty() && moveCount == 0) co_return;
+    co_await Seconds(kPassSeconds);
+  }
+}
+
+void GameMain::SkipGameEndBonus() {
+  if (!isBonusTime) return;
+  Sound().StopMusic();
+  Sound().StopEffects();
+  AddScore(remainMoveCount * kSkipPointsPerMove);
+  CPanelGameUI::Instance()->varPortrait->TextScore->Owner()->Parent()->SetActive(false);
+  EndBonus();
+}
+
+void GameMain::EndBonus() {
+  isBonusTime = false;
+  Time::SetTargetFrameRate(GlobalSetting::LOW_FPS);
+  CPanelGameUI* hud = CPanelGameUI::Instance();
+  hud->ObjTouchToSkipEndBonusTime->SetActive(false);
+  hud->varPortrait->UpdateStarPoint(score);  // The stars follow the shown score, which may still be counting up.
+  PopupOpenWin();
+}
+
+void GameMain::PopupOpenWin() {
+  if (IsTestPlay()) return;
+  // WIRE(services): m_TempBox: didClearLastPlayedLevel = true, ++sessionGameClearCount, countFailStreak = 0.
+  // WIRE(services): SendAppEventLevelClear and SendAppEventLevelClearScore(gid, max(1, StarPoint), score,
+  // remainMoveCount), CreateSpecialBlock(gid, true), MISCUnMatchedMove(Clear, gid), ShuffleOccurred(gid, true, count).
+  Prefs().SetInt("CountFailStreak", 0);
+  Prefs().SetInt("IsDecreasingLife", 0);
+
+  // WIRE(session): store result
+  DoGameResultProcess(true);
+}
+
+void GameMain::DoGameResultProcess(bool isSuccess) {
+  outOfGame = true;
+  if (IsTestPlay()) return;
+  if (isSuccess) {
+    OpenClearPopup();
+  } else {
+    ProcessGameLose();
+  }
+}
+
+void GameMain::OpenClearPopup() {
+  // WIRE(shop): ++AdNetworkManager GameClearedCountForAD.
+  // WIRE(session): reward popups
+  OnEventCloseBonusLevelClearReward();
+}
+
+void GameMain::OnEventCloseBonusLevelClearReward() {
+  // WIRE(services): m_TempBox.adAccessedBy and PopupGameClearNew::accessedBy = AdAccessedBy::GameStart_Automatic_Popup.
+  const PopupOptions options{.actionCloseEvent = {this, [this] { OnEventWinPopupClose(); }},
+                             .actionEvent = {this, [this] { OnEventWinPopupNext(); }}};
+  // WIRE(flow): always open it, and give it SetPopupLevelSuccess(score, MapData::main->gid, std::max(1, StarPoint)).
+  if (HasTemplate("PopupGameClearNew")) PopupManager::Instance()->Open(PopupType::PopupGameClearNew, options);
+}
+
+void GameMain::OnEventWinPopupNext() {
+  // WIRE(session): next
+  OpenPopupGameResult();
+  // WIRE(shop): ShowInterstitialAdOrRewardAd(AdAccessedBy::Level_Clear_Click_Next_Button, false).
+}
+
+void GameMain::OpenPopupGameResult() {
+  // WIRE(events): make _controllerFirstLobby and _controllerAlertPopup on first use, else Refresh() them.
+  // WIRE(flow): also pass .data = a PopupDataGameStart whose level is MapData::main->gid + 1.
+  PopupManager::Instance()->Add(PopupType::PopupGameStart,
+                                {.actionCloseEvent = {this, [this] { OnEventWinPopupClose(); }}});
+}
+
+void GameMain::OnEventWinPopupClose() { LeaveBoard(true); }
+
+void GameMain::OnEventBonusLevelClearPopupOK() { GotoGameToLobby(true); }
+
+void GameMain::LeaveBoard(bool isWin) {
+  BoardManager::main->RemoveBoard();
+  if (IsTestPlay()) {
+    BackToMapTool();
+  } else {
+    GotoGameToLobby(isWin);
+  }
+}
+
+void GameMain::GotoGameToLobby([[maybe_unused]] bool isWin) {
+  // WIRE(flow): LobbyManager::afterFailed = !isWin, and drop the [[maybe_unused]].
+  SceneControlManager::Instance()->LoadScene(SceneType::Lobby);
+  // WIRE(services): SendAppEventTimeSpent(SceneType::Game, gid).
+}
+
+}  // namespace trellway

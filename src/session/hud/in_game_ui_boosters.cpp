@@ -1,0 +1,104 @@
+// The HUD's booster bar, its hint when moves run short, and the flight of what the player has bought.
+#include <optional>
+#include <string>
+
+#include "engine/draw/camera.h"
+#include "engine/ui/text.h"
+#include "level/map_data.h"
+#include "session/flight_object.h"
+#include "session/game_main.h"
+#include "session/hud/c_panel_game_ui.h"
+#include "session/hud/in_game_ui_orientation_variable.h"
+#include "shell/sound_sfx.h"
+
+namespace trellway {
+
+namespace {
+
+constexpr double kAppearSeconds = 0.5;
+constexpr double throwEffectTime = 1.5;
+constexpr double kLandingScale = 0.5;
+constexpr double kFlashSeconds = 0.8;
+constexpr double textTweenTime = 1.2;
+constexpr double kTextRise = 30;
+constexpr Vec3 kInFront{0, 0, -10};
+
+Routine Fly(Ref<Object> item, Ref<Object> target) {
+  item->SetLayer("GameEffect");
+  item->SetLocalScale(0);
+  Tween::Scale(item, 1, kAppearSeconds);
+  ReturnToPool(item, kAppearSeconds + throwEffectTime);
+  SoundSFX::Play(SFXIndex::BuyBooster);
+  co_await Seconds(kAppearSeconds);
+
+  // A different ease along each axis bends the path.
+  const bool isPortrait = CPanelGameUI::Instance()->IsOrientationPortrait;
+  const Vec3 to = GameMain::main->UIGameCamera->CarryTo(GameMain::main->GameEffectCamera, target->Position());
+  if (item.SameLife()) {
+    Tween::MoveX(item, to.x, throwEffectTime).SetEase(isPortrait ? Ease::InOutBack : Ease::InOutCubic);
+    Tween::MoveY(item, to.y, throwEffectTime).SetEase(isPortrait ? Ease::InOutCubic : Ease::InOutBack);
+    SwellAndShrink(item, throwEffectTime, kLandingScale);
+  }
+  co_await Seconds(throwEffectTime);
+}
+
+void ShowGain(Object* target, int count) {
+  ReturnToPool(SpawnStringEffect::SpawnUnder(SpawnStringEffectType::UIEffectAddMove, target, kInFront), kFlashSeconds);
+
+  Object* label = SpawnStringEffect::SpawnUnder(SpawnStringEffectType::TextEffectAddStuffs, target);
+  label->SetLocalScale(1);
+  label->GetInChildren<Text>()->SetText("+" + std::to_string(count));
+  Tween::LocalMoveY(label, kTextRise, textTweenTime).SetEase(Ease::OutBack);
+  ReturnToPool(label, textTweenTime);
+}
+
+}  // namespace
+
+void InGameUIOrientationVariable::BuildBoosterBar() {
+  // WIRE(session): bar
+}
+
+void InGameUIOrientationVariable::UpdateTextBoosterCount() {
+  // WIRE(session): counts
+}
+
+Object* InGameUIOrientationVariable::BoosterButtonOf(BoosterType /*boosterType*/) const {
+  return boosterRoot;  // WIRE(session): button
+}
+
+void InGameUIOrientationVariable::Update() {
+  // WIRE(session): hint
+}
+
+Routine InGameUIOrientationVariable::BuyEffect(Delivery delivery) {
+  const Ref<GameMain> game = GameMain::main;
+  const bool bringsMoves = delivery.EffectType == SpawnStringEffectType::SuccessBuyMove;
+  const int flight = ++flightCount;
+  if (!bringsMoves) boostersInFlight.emplace(flight, delivery);
+
+  const bool isDigging = MapData::main->target == GoalTarget::Digging;
+  const Vec3 start = isDigging ? delivery.startPos : Camera::Main()->Owner()->Position();
+  ++game->throwingMoveEffectCount;
+  if (Object* item = SpawnFlightObject(delivery.EffectType, start)) co_await Fly(item, delivery.effTargetObject);
+  --game->throwingMoveEffectCount;
+
+  SoundSFX::Play(SFXIndex::IncreaseBooster);
+  if (bringsMoves) {
+    game->IncreaseMoveCount(delivery.NumOfItem);
+    if (delivery.gameContinue) game->DoGameContinue();
+  } else if (boostersInFlight.erase(flight) > 0) {
+    Credit(delivery);
+  }
+  ShowGain(delivery.effTargetObject, delivery.NumOfItem);
+}
+
+void InGameUIOrientationVariable::CreditBoostersInFlight() {
+  for (const auto& [flight, delivery] : std::exchange(boostersInFlight, {})) Credit(delivery);
+}
+
+void InGameUIOrientationVariable::Credit(const Delivery& /*delivery*/) {
+  // WIRE(session): credit
+  UpdateTextBoosterCount();
+}
+
+}  // namespace trellway
