@@ -190,8 +190,8 @@ class BoardManager : public Component {
   Routine MoveNextMap();
 
   void CrushChip(Slot* slot, const CrushOptions& options);
-  Chip* PlaceChip(Object* pooled, int x, int y, const Vec3& position, std::string name);
 
+  BoardOutlineType OpenForGates(BoardPosition corner, BoardOutlineType type) const;
   Routine FadeOutline(bool isFadeIn);
   void SetOutlineAlpha(double alpha);
   void DrawGroupOutline(MapDataSlotGroup& group);
@@ -207,7 +207,6 @@ class BoardManager : public Component {
   std::vector<Ref<Object>> objTutorialEffects;
   Ref<Object> objTutorialGuideCursor;
   RoutineHandle outlineFade;
-  RoutineHandle tutorialCursorLoop;
 };
 
 }  // namespace trellway

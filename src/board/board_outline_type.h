@@ -1,6 +1,8 @@
 // The pieces of the board's frame, one for each way that cells can meet at a grid corner.
 #pragma once
 
+#include "engine/math.h"
+
 namespace trellway {
 
 // Round pieces go round the outside of a cell, plain corners round a hole, and the Edge ones suit the digging mode.
@@ -26,5 +28,8 @@ enum class BoardOutlineType {
   RB_Edge,
   Max,
 };
+
+// From the grid corner to where a piece of that type is put.
+Vec2 OutlineOffset(BoardOutlineType type);
 
 }  // namespace trellway

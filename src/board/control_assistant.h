@@ -32,8 +32,7 @@ class ControlAssistant : public Component {
 
  private:
   void HandlePointer();
-  // False when the press has been dealt with in full.
-  bool Press();
+  void Press();
   void Drag();
   void MovePressedChip(Side side);
   void MoveCandy(CandyChip* candy, Side side);

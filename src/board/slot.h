@@ -31,6 +31,8 @@ class Slot : public Component {
 
   void SetChip(Chip* chip);
   Chip* GetChip() const { return slotForChip->GetChip(); }
+  // The chip, when it lies on the centre and is free to move on.
+  Chip* GetRestingChip() const;
   void SetBlock(BlockInterface* newBlock);
   BlockInterface* GetBlock() const { return block; }
 

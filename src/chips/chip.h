@@ -40,6 +40,7 @@ class Chip : public AnimationObject {
 
   // ---- State
 
+  static constexpr bool IsColorId(int value) { return value >= 0 && value < std::ssize(colors); }
   bool HasColor() const { return id >= 0; }
   // The cell of its holder, or null.
   Slot* Cell() const;

@@ -14,9 +14,10 @@ constexpr int kFloor = -40;   // Jelly and milk.
 constexpr int kRockCandy = -35;
 constexpr int kRail = -30;
 constexpr int kFrame = -20;
+constexpr int kGate = -15;
 constexpr int kChip = 0;
 constexpr int kBlock = 10;
-constexpr int kWall = 20;  // Also tunnels, portals and gates.
+constexpr int kWall = 20;  // Also tunnels and portals.
 constexpr int kMark = 25;
 constexpr int kCursor = 40;
 }  // namespace board_depth
