@@ -17,8 +17,10 @@ class CandyChip : public Chip {
   void CrushCandyChip();
   // Gives its cell to a small candy that rolls towards `side`.
   void RollTowards(Side side);
-  // The same, across the line of the crush that hit it.
-  void RollAcross(Side crushDir);
+
+ private:
+  // Rolls across the line of the crush.
+  void TakeCrush(int fromCrushId, Side crushDir) override;
 };
 
 }  // namespace trellway

@@ -100,14 +100,22 @@ class Chip : public AnimationObject {
   Ref<MagicalCrow> targetAttakMagicCrow;
 
  protected:
+  // A crush that no block took. Most kinds count for their colour's goal and run DestroyChipFunction.
+  virtual void TakeCrush(int fromCrushId, Side crushDir);
+  // Stands still and keeps the board busy, until `matching` is cleared or the chip is back in its pool.
+  void BeginCrush();
   // Shows a make effect in place of the chip, which cannot move for the first `heldSeconds`.
   void ShowMakeEffect(SpawnStringBlockType kind, double heldSeconds, double seconds);
-  bool StopBounceEffect();
+  void StopBounceEffect() { bounceEndTime = 0; }
+  // Whether the play is in a phase in which chips fall.
+  static bool IsFallAllowed();
+  // Stops counting as falling.
+  void Land();
 
  private:
+  bool isBouncePlaying() const;
   void CountInvulnerability();
   void FallTowards(const Vec3& target);
-  void Land();
   void SetBoundEffect();
   bool IsBesideGap() const;
   void CommonCrush(bool enableCollect);
@@ -115,14 +123,15 @@ class Chip : public AnimationObject {
   Routine RunMakeEffect(Ref<Object> effect, double heldSeconds, double seconds);
   Routine FinishCombine();
   Routine RunFlashing(int eventCount);
+  Routine WaitForNextEvent(int eventCount);
   Routine RunCloseToYou(int eventCount, Vec3 dir);
   Routine PlayHint(Tween motion, int eventCount);
 
   Ref<Animator> aniController;
   bool isMatching = false;
   bool isMuteki = false;
-  bool isBouncePlaying = false;
   bool isPlayingClickAnimation = false;
+  double bounceEndTime = 0;
   double mutekiDurationTime = 0;
   double mutekiSetTime = 0;
 };

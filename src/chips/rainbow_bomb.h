@@ -13,8 +13,10 @@ class RainbowBomb : public Chip {
   }
 
   void ShowCreateEffect() override;
-  // Gives its cell to the mix that clears the colour; with no colour, that takes the most frequent one.
-  void ClearColor(int colorId);
+
+ private:
+  // Gives its cell to the mix that clears the colour of what crushed it.
+  void TakeCrush(int fromCrushId, Side crushDir) override;
 };
 
 }  // namespace trellway

@@ -6,6 +6,7 @@ namespace trellway {
 
 void RegisterAllTemplates() {
   if (!TemplateNames().empty()) return;
+  RegisterChipTemplates();
   RegisterBoardTemplates();
 }
 

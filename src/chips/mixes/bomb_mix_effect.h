@@ -2,7 +2,6 @@
 #pragma once
 
 #include "chips/chip.h"
-#include "engine/per_run.h"
 
 namespace trellway {
 
@@ -28,7 +27,15 @@ class BombMixEffect : public Chip {
   static void Mix(ChipType pa, ChipType pb, SlotForChip* slot, SlotForChip* slotFrom, int targetId, int subId,
                   Side swapDirection);
 
+  // A mix of that kind as the cell's chip, at its centre and not yet started.
+  template <class Kind = BombMixEffect>
+  static Kind* SpawnIn(Slot* cell, SpawnStringBlockType kind) {
+    return dynamic_cast<Kind*>(Place(cell, kind));
+  }
+
   void OnSpawned() override;
+  // It settles like any new chip, but stays where it is.
+  void Update() override;
   virtual void StartMixEffect() {}
   // Once the pattern is over, frees the swap's two cells and returns the mix to its pool.
   Routine DestroyChipFunction() override;
@@ -40,14 +47,14 @@ class BombMixEffect : public Chip {
  protected:
   // Takes over from the swap, which has paused gravity into both of its cells.
   virtual void BeginFromSwap(Side swapDirection, Slot* cell, Slot* from);
-  // Waits for a cell, moves there and marks the board as busy.
-  Routine BeginPattern();
-  // A crush from the mix's cell, in its colours.
-  Blast MakeBlast() const;
+  // Moves to its cell, marks the board as busy, and gives the crush that goes out from there in the mix's colours.
+  Blast BeginPattern();
   // Ends the pattern and releases the mix.
   void Release();
 
  private:
+  static BombMixEffect* Place(Slot* cell, SpawnStringBlockType kind);
+
   static inline Ref<Slot> lockGravitySlot;
   static inline Ref<Slot> lockGravitySlotFrom;
 };

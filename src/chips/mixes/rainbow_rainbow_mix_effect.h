@@ -18,8 +18,8 @@ class RainbowRainbowMixEffect : public BombMixEffect {
 
   Routine MixEffect();
   Routine RoundCrushMixEffect();
-  Routine BeginRings();
-  Routine CrushRings(CellAction afterCrush);
+  Blast BeginRings();
+  Routine CrushRings(Blast blast, CellAction afterCrush);
   void ShowShockWave() const;
   void EndRings();
   static void ProcessWorkingBlock(Slot* targetSlot);

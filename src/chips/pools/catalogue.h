@@ -16,7 +16,6 @@ constexpr Kind OfColor(Kind red, int id) {
 template <class Kind>
 class Catalogue {
  public:
-  static int Count();
   // The name in the kind's row; empty when it has none.
   static const std::string& Get(Kind kind);
   // What the kind's template is registered as: its row or, failing that, the name of its enumerator.

@@ -1,0 +1,98 @@
+#include "chips/mixes/rainbow_rainbow_mix_effect.h"
+
+#include "board/board_manager.h"
+#include "board/slot.h"
+#include "chips/blast.h"
+#include "chips/pools/spawn_string_block.h"
+#include "chips/pools/spawn_string_effect.h"
+#include "session/game_main.h"
+#include "shell/sound_sfx.h"
+
+namespace trellway {
+namespace {
+
+constexpr Vec3 kMakeOffset{-1, 21, 0};
+constexpr double kMakeSeconds = 3.45;
+constexpr double kBuildUpSeconds = 2.5;
+constexpr double kShockWaveSeconds = 1.9;
+constexpr double kBeforeRings = 0.12;
+constexpr double kRingSeconds = 0.1;
+constexpr int kLastRing = 17;
+constexpr double kBoosterShakeSeconds = 1.3;
+constexpr double kBoosterShakeStrength = 20;
+
+void BurstDrink(Slot* /*cell*/) {
+  // WIRE(obstacles): when the cell's block is a SpriteDrink, call its CrushByForce().
+}
+
+}  // namespace
+
+Routine RainbowRainbowMixEffect::MixEffect() {
+  const Blast blast = BeginRings();
+  SpawnStringBlock::Play(SpawnStringBlockType::RainbowRainbowMixMake, Owner()->Position() + kMakeOffset, kMakeSeconds)
+      ->SetLocalScale(baseScale);
+  SoundSFX::Play(SFXIndex::RainbowRainbowBombMix);
+  co_await Seconds(kBuildUpSeconds);
+  ShowShockWave();
+  co_await CrushRings(blast, BurstDrink);
+  EndRings();
+}
+
+Routine RainbowRainbowMixEffect::BoosterKingCandyEffect() {
+  const Blast blast = BeginRings();
+  ShakeBoard(kBoosterShakeSeconds, kBoosterShakeStrength);
+  co_await CrushRings(blast, ProcessWorkingBlock);
+  EndRings();
+}
+
+Routine RainbowRainbowMixEffect::RoundCrushMixEffect() {
+  const Blast blast = BeginRings();
+  ShowShockWave();
+  co_await CrushRings(blast, nullptr);
+  blast.HitCentre(ScoreType::ChipCrushByItemBlock);
+  EndRings();
+}
+
+Blast RainbowRainbowMixEffect::BeginRings() {
+  GameMain::main->isLockDrop = true;
+  Blast blast = BeginPattern();
+  blast.subId = kNoColor;
+  return blast;
+}
+
+void RainbowRainbowMixEffect::ShowShockWave() const {
+  SpawnStringEffect::Play(SpawnStringEffectType::RainbowRainbowMixRemove, Owner()->Position(), kShockWaveSeconds)
+      ->SetLocalScale(baseScale);
+}
+
+Routine RainbowRainbowMixEffect::CrushRings(Blast blast, CellAction afterCrush) {
+  co_await Seconds(kBeforeRings);
+  int reached = -1;  // The square of the radius so far.
+  for (int radius = 1; radius <= kLastRing; ++radius) {
+    bool hasCrushed = false;
+    for (const BoardPosition position : kAllPositions) {
+      const int dx = position.x - blast.centre.x;
+      const int dy = position.y - blast.centre.y;
+      const int squared = dx * dx + dy * dy;
+      Slot* cell = BoardManager::main->GetSlot(position);
+      if (!cell || squared <= reached || squared > radius * radius) continue;
+      blast.Crush(position);
+      if (afterCrush) afterCrush(cell);
+      hasCrushed = true;
+    }
+    reached = radius * radius;
+    if (hasCrushed) co_await Seconds(kRingSeconds);
+  }
+}
+
+void RainbowRainbowMixEffect::EndRings() {
+  SetMatching(false);
+  GameMain::main->isLockDrop = false;
+  Release();
+}
+
+void RainbowRainbowMixEffect::ProcessWorkingBlock(Slot* /*targetSlot*/) {
+  // WIRE(obstacles): when the cell's block is a CandyFactory, call its SpewCandyByBooster(BoosterType::CandyPack).
+}
+
+}  // namespace trellway
