@@ -17,6 +17,7 @@ class Button;
 class Camera;
 class MarketVersionChecker;
 class UIModalLoading;
+enum class ServerItemIndex;
 
 class UIManager : public MonoSingleton<UIManager> {
  public:
@@ -44,10 +45,15 @@ class UIManager : public MonoSingleton<UIManager> {
   void OnPopupShopCoin(Button* addButton);
   void OffPopupShopCoin();
   void StarterPackCloseEventAfterShopCoinButtonPress();
+  // The double-coin shop while the player has one, else the plain one.
+  void OpenCoinShop();
 
   Sprite GetLockSprite() const { return sprLock; }
   // By server item number; no sprite for a number that is no item.
   Sprite GetServerRewardItemTypeSprite(int itemIndex) const;
+  Sprite GetServerRewardItemTypeSprite(ServerItemIndex item) const {
+    return GetServerRewardItemTypeSprite(static_cast<int>(item));
+  }
 
   static std::string GetLocalPushDesc(int index);
   static void RegisterLocalNotification();
@@ -86,6 +92,7 @@ class UIManager : public MonoSingleton<UIManager> {
   Routine StartServices();
   void ShowShopBadges();
   void OnBackKey();
+  void ReloadTablesAfterLongPause();
   void OnPause();
   void OnResume();
   Object* CoinBarLayer() const;
@@ -95,6 +102,7 @@ class UIManager : public MonoSingleton<UIManager> {
 
   InputLock currentEventSystem;
   DateTime appPauseLastTime;
+  RoutineHandle storeWait;
 };
 
 }  // namespace trellway

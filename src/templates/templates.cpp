@@ -8,6 +8,7 @@ void RegisterAllTemplates() {
   if (!TemplateNames().empty()) return;
   RegisterChipTemplates();
   RegisterBoardTemplates();
+  RegisterShellTemplates();
 }
 
 }  // namespace trellway

@@ -39,6 +39,7 @@ class SceneControlManager : public MonoSingleton<SceneControlManager> {
   Routine BringUp(SceneType type);
   Routine CoverScreen(SceneChangeEffect effect, Color fadeColor);
   Routine UncoverScreen();
+  Routine WaitForFade();
   void Release(SceneClass* scene, SceneType type);
 
   std::map<SceneType, Ref<SceneClass>> dicAllSceneClass;

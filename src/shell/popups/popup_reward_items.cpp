@@ -1,0 +1,99 @@
+#include "shell/popups/popup_reward_items.h"
+
+#include <algorithm>
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/sound_sfx.h"
+#include "shell/ui_manager.h"
+#include "shell/ui_overlay_effect_manager.h"
+#include "shell/util/transform_extension.h"
+
+namespace trellway {
+namespace {
+
+constexpr double kRowShiftPerSlot = -100;
+constexpr double kClaimDelayWithOffer = 2;
+constexpr Vec2 kCoinFlyStart{0, 100};
+
+std::string CountText(ServerItemIndex /*item*/, int value) {
+  // WIRE(data): PlayerDataManager's GetRewardCountValue(item, value).
+  return "x " + std::to_string(value);
+}
+
+}  // namespace
+
+void PopupRewardItems::SetData(ServerItemIndex item_index, int value, bool enalbeRewardVideoAD) {
+  const RewardItemData item{item_index, value};
+  SetData({&item, 1});
+  ObjButtonRewardVideoAD->SetActive(enalbeRewardVideoAD);
+  ObjButtonClaim->SetActive(!enalbeRewardVideoAD);
+  if (enalbeRewardVideoAD) CallLater(kClaimDelayWithOffer, [this] { ObjButtonClaim->SetActive(true); });
+}
+
+void PopupRewardItems::SetData(ServerItemIndex item_index, int value, int moveCount, bool enalbeRewardVideoAD) {
+  SetData(item_index, value, enalbeRewardVideoAD);
+  Text* moves = items.front().TextMoveValue;
+  moves->SetText(CountText(item_index, moveCount));
+  moves->Owner()->SetActive(true);
+}
+
+void PopupRewardItems::SetData(std::span<const RewardItemData> data) {
+  const std::size_t count = std::min(data.size(), items.size());
+  ObjUserCSRewardPanel->SetActive(false);
+  SetGrid(count);
+  for (std::size_t i = 0; i < count; ++i) SetItem(i, data[i]);
+}
+
+void PopupRewardItems::SetDataUserCSReward(ServerItemIndex item_index, int value, const std::string& csRewardMessage) {
+  SetData(item_index, value);
+  ObjUserCSRewardPanel->SetActive(true);
+  TextUserCSRewardMessage->SetText(csRewardMessage);
+}
+
+void PopupRewardItems::SetGrid(std::size_t count) {
+  for (std::size_t i = 0; i < items.size(); ++i) items[i].root->SetActive(i < count);
+  TransformExtension::SetLocalPositionX(gridRoot, kRowShiftPerSlot * (static_cast<double>(count) - 1));
+}
+
+void PopupRewardItems::SetItem(std::size_t index, const RewardItemData& item) {
+  recvedRewardItemData = item;
+  if (index == 0) firstItem = item;
+  const Slot& slot = items.at(index);
+  slot.ImageRewardItem->sprite = UIManager::Instance()->GetServerRewardItemTypeSprite(item.item_index);
+  slot.ImageRewardItem->SetEnabled(static_cast<bool>(slot.ImageRewardItem->sprite));
+  slot.TextRewardValue->SetText(CountText(item.item_index, item.value));
+  slot.TextMoveValue->Owner()->SetActive(false);
+}
+
+void PopupRewardItems::Start() {
+  Popup::Start();
+  SoundSFX::Play(SFXIndex::DailyBonusGet);
+  UIOverlayEffectManager::Instance()->ShowEffectRibbonFireworks();
+  if (firstItem.item_index == ServerItemIndex::Coin) {
+    UIManager::Instance()->ShowGetCoinEffect(Owner(), kCoinFlyStart, {}, firstItem.value);
+  }
+}
+
+void PopupRewardItems::OnEventClose() {
+  Popup::OnEventClose();
+  UIManager::holdOnUpdateCoin = false;
+}
+
+void PopupRewardItems::OnPressDoubleRewardForWatchAD() {
+  // WIRE(shop): AdNetworkManager's ShowRewardAVIAd({this, [this](bool success) { RecevieRewardWatchAD(success); }}).
+}
+
+void PopupRewardItems::RecevieRewardWatchAD(bool success) {
+  if (!success) return;
+  // WIRE(services): SendAppEventAdCompleteSimple with AdAccessedBy::DailySpin.
+  // WIRE(data): RewardServerItem(recvedRewardItemData's item and value, Daily_Bonus_Double_Watch_AD, -1, false).
+  Popup::OnEventClose();
+  PopupManager::Instance()
+      ->Open<PopupRewardItems>(PopupType::PopupRewardItems,
+                               {.enableBackCloseButton = false, .enableOverlapPopup = true})
+      ->SetData({&recvedRewardItemData, 1});
+}
+
+}  // namespace trellway

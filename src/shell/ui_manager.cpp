@@ -1,0 +1,125 @@
+#include "shell/ui_manager.h"
+
+#include <chrono>
+
+#include "engine/input.h"
+#include "engine/ui/button.h"
+#include "platform/preferences.h"
+#include "platform/services/attribution.h"
+#include "platform/services/device.h"
+#include "platform/settings.h"
+#include "session/game_main.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/scenes/scene_control_manager.h"
+#include "shell/ui_modal_loading.h"
+
+namespace trellway {
+namespace {
+
+constexpr double kLateServicesDelay = 1;
+constexpr std::chrono::days kTablesStaleAfter{1};
+
+}  // namespace
+
+void UIManager::Awake() {
+  MonoSingleton::Awake();
+  Device().RequestAdvertisingId({this, [](const std::string& id) { AdvertisingID = id; }});
+}
+
+void UIManager::Start() { StartRoutine(StartServices()); }
+
+Routine UIManager::StartServices() {
+  IsInit = true;
+  // WIRE(data): Attribution().Initialize(PlayerDataManager's GetDeviceID()).
+  ShowShopBadges();
+
+  co_await Seconds(kLateServicesDelay);
+  // WIRE(data): LocalPush::Init_Notification().
+  RegisterLocalNotification();
+  // WIRE(data): VersionChecker = a MarketVersionChecker on a new object; initialise it.
+}
+
+void UIManager::Update() {
+  if (GetSettings().IsAndroid() && Input::Released(Key::Escape) && !IsModalLoading) OnBackKey();
+  // A shop or an offer can also end without its close action, after a purchase.
+  if (!storeWait.IsRunning() && !PopupManager::Instance()->IsOpenPopupNow()) OffPopupShopCoin();
+}
+
+void UIManager::OnBackKey() {
+  auto* popups = PopupManager::Instance();
+  if (Popup* popup = popups->CurrentPopup) {
+    if (!popup->DisableBackKey) popup->OnEventClose();
+    return;
+  }
+  const auto* scenes = SceneControlManager::Instance();
+  if (scenes->IsLoadingScene) return;
+  if (scenes->CurrentSceneType == SceneType::Lobby) {
+    popups->Open(PopupType::PopupAppQuitCrossPromotion);
+  } else if (scenes->CurrentSceneType == SceneType::Game) {
+    GameMain* game = GameMain::main;
+    if (game && !game->isBonusTime && !game->outOfGame) game->OnPressButtonExit();
+  }
+}
+
+void UIManager::ShowLoading() {
+  if (IsModalLoading) return;
+  IsModalLoading = true;
+  modalLoading->FadeIn();
+}
+
+void UIManager::HideLoading() {
+  if (!IsModalLoading) return;
+  IsModalLoading = false;
+  modalLoading->FadeOut();
+}
+
+void UIManager::OnApplicationPause(bool paused) {
+  if (!IsInit) return;
+  if (paused) {
+    OnPause();
+  } else if (IsAppPause) {
+    OnResume();
+  }
+}
+
+void UIManager::OnPause() {
+  // WIRE(services): set the analytics scratch record's session-start reason to Resumed.
+  appPauseLastTime = Clock::UtcNow();
+  IsAppPause = true;
+  RegisterLocalNotification();
+}
+
+void UIManager::OnResume() {
+  const TimeSpan away = Clock::UtcNow() - appPauseLastTime;
+  // WIRE(data): SetSessionStartDateTimeString; after SessionTimeMinute minutes away, a new session.
+  IsAppPause = false;
+  // WIRE(data): NetRequestResume::Request().
+  RegisterLocalNotification();
+  if (away >= kTablesStaleAfter) ReloadTablesAfterLongPause();
+}
+
+void UIManager::ReloadTablesAfterLongPause() {
+  const SceneType scene = SceneControlManager::Instance()->CurrentSceneType;
+  const bool isLevelUndecided = scene == SceneType::Game && !(GameMain::main && GameMain::main->isGameResult);
+  if (scene == SceneType::Title || isLevelUndecided) return;
+  refreshLobby = true;
+  // WIRE(data): GameDataLoadManager's StartLoadData().
+}
+
+void UIManager::OnApplicationQuit() {
+  if (!IsAppPause) RegisterLocalNotification();
+  // WIRE(data): store the session end time.
+  Prefs().Save();
+}
+
+Sprite UIManager::GetServerRewardItemTypeSprite(int itemIndex) const {
+  if (itemIndex < 1 || itemIndex > std::ssize(SpriteRewardItemType)) return {};
+  return SpriteRewardItemType[static_cast<std::size_t>(itemIndex - 1)];
+}
+
+std::string UIManager::StoreURL() {
+  const Settings& settings = GetSettings();
+  return ServiceUrl(settings.storePageHost, "/store/apps/details?id=" + settings.bundleName);
+}
+
+}  // namespace trellway
