@@ -1,15 +1,9 @@
-<<<<<<< HEAD
 // The server's numbers for what a player can be given, and the small records that hold such rewards.
 #pragma once
 
 #include <string>
 #include <vector>
 
-=======
-// The item numbers of the server's reward rows, and an amount of one item.
-#pragma once
-
->>>>>>> c7faac0 (Start the app, switch scenes, stack popups, and show the coin bar, settings and rewards)
 namespace trellway {
 
 enum class ServerItemIndex {
@@ -33,7 +27,6 @@ struct RewardItemData {
   int value = 0;
 };
 
-<<<<<<< HEAD
 struct RewardBoxProbData {
   ServerItemIndex item_index = ServerItemIndex::None;
   int value = 0;
@@ -53,6 +46,4 @@ struct dailySpinItemData {
   int prob = 0;  // A weight.
 };
 
-=======
->>>>>>> c7faac0 (Start the app, switch scenes, stack popups, and show the coin bar, settings and rewards)
 }  // namespace trellway
