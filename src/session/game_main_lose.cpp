@@ -1,5 +1,7 @@
 // Every end of a play but the win: the loss with its help and its continue, the quit and the retry.
 #include "board/board_manager.h"
+#include "data/player_data_manager.h"
+#include "data/server_data_table.h"
 #include "level/map_data.h"
 #include "platform/preferences.h"
 #include "session/game_main.h"
@@ -16,6 +18,8 @@ constexpr int kStreakForAreaBombs = 3;
 constexpr int kStreakForLineBombs = 6;
 constexpr double kAfterHelpSeconds = 0.3;
 
+bool IsPlayersCurrentLevel() { return MapData::main->gid == PlayerDataManager::Instance()->CurrentLevelNo; }
+
 }  // namespace
 
 void GameMain::ResultGameLose(GameFailResultReason reason) {
@@ -29,7 +33,8 @@ void GameMain::ResultGameLose(GameFailResultReason reason) {
   SoundSFX::Play(SFXIndex::GameFailPopup);
   isPlaying = false;
   isGameResult = true;
-  // WIRE(session): raise streak
+  PlayerDataManager& player = *PlayerDataManager::Instance();
+  if (IsPlayersCurrentLevel()) player.SetLevelStreakFailCount(player.lastLevelStreakFailCount + 1);
   StartRoutine(PopupFiveMoveMore(reason));
 }
 
@@ -38,7 +43,7 @@ Routine GameMain::PopupFiveMoveMore(GameFailResultReason reason) {
   isRecvLevelFailBonus = true;
 
   // The bombs land on the lost board, for the player who continues.
-  const int streak = 0;  // WIRE(session): streak
+  const int streak = IsPlayersCurrentLevel() ? PlayerDataManager::Instance()->lastLevelStreakFailCount : 0;
   if (streak >= kStreakForAreaBombs) {
     co_await playWithBuffItems(BuffItem::SimpleBomb);
     co_await playWithBuffItems(BuffItem::SimpleBomb);
@@ -143,7 +148,9 @@ void GameMain::ForceQuitProgress(bool IsExitRetry) {
   // WIRE(services): unless IsGettingItem, SendAppEventLevelResetWithoutUsingMove(gid).
   CompleteGameStart();
   SceneControlManager::Instance()->ReloadGameScene();
-  // WIRE(session): retry ad
+  const bool forcesAd = ++*retryCount == ServerDataTable::Instance()->InterstitalGameClearCount;
+  if (forcesAd) retryCount = 0;
+  // WIRE(shop): ShowInterstitialAdOrRewardAd(AdAccessedBy::Game_Retry, forcesAd).
 }
 
 void GameMain::BackToMapTool() {

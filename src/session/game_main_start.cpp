@@ -8,6 +8,8 @@
 #include "board/slot.h"
 #include "chips/pools/spawn_string_effect.h"
 #include "chips/simple_chip.h"
+#include "data/net/net_requests.h"
+#include "data/player_data_manager.h"
 #include "engine/engine.h"
 #include "level/map_data.h"
 #include "services/global_setting.h"
@@ -27,6 +29,8 @@ constexpr double kMilkHoldSeconds = 1;
 constexpr double kBuffSparkleSeconds = 2;
 constexpr double kBuffPauseSeconds = 1;
 constexpr int kGiftMoves = 3;
+constexpr int kStreakForRainbow = 10;
+constexpr int kFirstLevelWithStartAd = 300;
 
 // The music starts when the jingle has played out.
 struct GoalJingle {
@@ -57,6 +61,27 @@ Tween ZoomIn(Object* board) {
   const Vec2 fullScale = board->LocalScale();
   board->SetLocalScale(kZoomFromScale);
   return Tween::Scale(board, fullScale, kZoomSeconds).SetDelay(kZoomDelay);
+}
+
+void ShowStartInterstitial() {
+  const PlayerDataManager& player = *PlayerDataManager::Instance();
+  if (player.CurrentLevelNo < kFirstLevelWithStartAd || player.IsPayUser() || !GameMain::showForceAD) return;
+  GameMain::showForceAD = false;
+  // WIRE(shop): AdNetworkManager ShowInterstitalAd().
+  // WIRE(services): SendAppEventShowIntetstitialAD(AdAccessedBy::First_Session_Game_Start).
+}
+
+std::vector<BuffItem> HelpsOf(BoosterType preBooster) {
+  switch (preBooster) {
+    case BoosterType::PrePlusMove:
+      return {BuffItem::Moves};
+    case BoosterType::PreHBomb:
+      return {BuffItem::HBomb, BuffItem::VBomb};
+    case BoosterType::PreSimpleBomb:
+      return {BuffItem::SimpleBomb, BuffItem::SimpleBomb};
+    default:
+      return {};
+  }
 }
 
 std::optional<Powerup> PowerupOf(BuffItem buff) {
@@ -122,7 +147,7 @@ void GameMain::StartProto() {
   doingStartCameraTween = true;
   ZoomIn(BoardManager::main->slotGroup).OnComplete(this, [this] { doingStartCameraTween = false; });
 
-  // WIRE(session): start interstitial
+  ShowStartInterstitial();
 }
 
 void GameMain::OnMessageStartCompleted() {
@@ -167,7 +192,9 @@ Routine GameMain::firstDyanmicBoard(double delayTime) {
 
   // WIRE(flow): when PopupGameMessageStart::GetMoveCountByAD, co_await playWithBuffItems(BuffItem::Moves, kGiftMoves).
   co_await UsePreBoosters();
-  // WIRE(session): streak rainbow
+  if (PlayerDataManager::Instance()->lastLevelStreakFailCount == kStreakForRainbow) {
+    co_await playWithBuffItems(BuffItem::RainbowBomb);
+  }
 
   isTurnResultEnd = true;
   Time::SetTargetFrameRate(GlobalSetting::LOW_FPS);
@@ -175,8 +202,17 @@ Routine GameMain::firstDyanmicBoard(double delayTime) {
 }
 
 Routine GameMain::UsePreBoosters() {
-  // WIRE(session): pre-boosters
-  co_return;
+  const Ref<PlayerDataManager> player = PlayerDataManager::Instance();
+  for (std::size_t slot = 0; slot < player->runPreBooster.size(); ++slot) {
+    if (!player->runPreBooster[slot]) continue;
+    const BoosterType kind = PlayerDataManager::enablePreBoosterIndexes[slot];
+    for (const BuffItem help : HelpsOf(kind)) co_await playWithBuffItems(help, kGiftMoves);
+
+    // WIRE(services): SendAppEventPreBoosterUsed(gid, slot).
+    player->BoosterCount[kind] = std::max(0, player->BoosterCount[kind] - 1);
+    player->runPreBooster[slot] = false;
+    player->SaveBoosterData();
+  }
 }
 
 Routine GameMain::playWithBuffItems(BuffItem buffID, int moves) {
@@ -198,7 +234,7 @@ Routine GameMain::playWithBuffItems(BuffItem buffID, int moves) {
 
 void GameMain::CompleteGameStart() {
   // WIRE(services): ++m_TempBox.sessionGamePlayCount; SendAppEventLevelStart(gid, the five prevGame* fields, 0).
-  // WIRE(session): start log
+  NetRequestLevelClearRateLog::RequestLevelStart(MapData::main->gid);
 }
 
 }  // namespace trellway

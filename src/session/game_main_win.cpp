@@ -6,10 +6,16 @@
 #include "board/slot.h"
 #include "chips/chip.h"
 #include "chips/pools/spawn_string_effect.h"
+#include "data/events/calendars.h"
+#include "data/localizing_string_manager.h"
+#include "data/net/net_requests.h"
+#include "data/player_data_manager.h"
+#include "data/server_data_table.h"
 #include "engine/time.h"
 #include "engine/ui/text.h"
 #include "level/map_data.h"
 #include "platform/preferences.h"
+#include "platform/services/device.h"
 #include "services/global_setting.h"
 #include "session/game_main.h"
 #include "session/hud/c_panel_game_ui.h"
@@ -32,6 +38,7 @@ constexpr double kFirstSetOffSeconds = 0.1;
 constexpr double kPassSeconds = 0.4;
 constexpr int kSkipPointsPerMove = 10000;
 constexpr int kLastLevelBeforeRating = 30;
+constexpr std::string_view kRatingKey = "Rating";
 
 // The cells that the bonus can work on.
 struct BonusCells {
@@ -62,6 +69,27 @@ bool SetOff(const Slot* slot) {
   return true;
 }
 
+// The popup with which this win is rewarded before its result is shown, if any.
+PopupType TakeRewardPopup() {
+  PlayerDataManager& player = *PlayerDataManager::Instance();
+  if (std::exchange(player.isBonusLevelClear, false)) return PopupType::PopupBonusLevelClearReward;
+  if (std::exchange(player.isSeansonSpinEventLevelClear, false)) return SeasonSpinEventData::GetCurrentEventPopupType();
+  return PopupType::PopupNone;
+}
+
+void AskForRating(GameMain* game) {
+  Prefs().SetInt(kRatingKey, 1);
+  const Owned<> goOn{game, [game] { game->OpenPopupGameResult(); }};
+  const Owned<> rate{game, [goOn] {
+                       goOn();
+                       Device().OpenUrl(UIManager::StoreURL());
+                     }};
+  PopupManager::Instance()->OpenCommonPopup(
+      PopupType::PopupCommonYesNo, LocalizingStringManager::GetLangValue("POPUP_RATING_TITLE"),
+      LocalizingStringManager::GetLangValue("POPUP_RATING_DESC"),
+      {.actionCloseEvent = goOn, .actionEvent = rate, .actionNegativeEvent = goOn});
+}
+
 }  // namespace
 
 void GameMain::ResultGameWin() {
@@ -73,13 +101,15 @@ void GameMain::ResultGameWin() {
   }
   if (isGameResult) return;
 
-  // WIRE(session): clear log
+  const int gid = MapData::main->gid;
+  NetRequestLevelClearRateLog::RequestLevelClear(gid);
   UIManager::Instance()->CancelBooster();
   Sound().StopMusic();
   isPlaying = false;
   isGameResult = true;
   hud->HideUITween();
-  // WIRE(session): reset streak
+  PlayerDataManager& player = *PlayerDataManager::Instance();
+  if (gid == player.CurrentLevelNo) player.SetLevelStreakFailCount(0);
   DoStartSweetFestival();
 }
 
@@ -167,7 +197,7 @@ void GameMain::PopupOpenWin() {
   Prefs().SetInt("CountFailStreak", 0);
   Prefs().SetInt("IsDecreasingLife", 0);
 
-  // WIRE(session): store result
+  PlayerDataManager::Instance()->UpdateLevelScore(MapData::main->gid, score, std::max(1, StarPoint));
   DoGameResultProcess(true);
 }
 
@@ -183,8 +213,9 @@ void GameMain::DoGameResultProcess(bool isSuccess) {
 
 void GameMain::OpenClearPopup() {
   // WIRE(shop): ++AdNetworkManager GameClearedCountForAD.
-  // WIRE(session): reward popups
-  OnEventCloseBonusLevelClearReward();
+  const PopupType reward = TakeRewardPopup();
+  // A reward popup goes on to the result by itself when it closes.
+  if (reward == PopupType::PopupNone || !PopupManager::Instance()->Open(reward)) OnEventCloseBonusLevelClearReward();
 }
 
 void GameMain::OnEventCloseBonusLevelClearReward() {
@@ -196,8 +227,17 @@ void GameMain::OnEventCloseBonusLevelClearReward() {
 }
 
 void GameMain::OnEventWinPopupNext() {
-  // WIRE(session): next
-  OpenPopupGameResult();
+  const int gid = MapData::main->gid;
+  if (IsTestPlay()) {
+    BackToMapTool();
+  } else if (gid >= ServerDataTable::GetLimitLevel()) {
+    SceneControlManager::Instance()->LoadScene(SceneType::Lobby);
+  } else if (gid > kLastLevelBeforeRating && Prefs().GetInt(kRatingKey) == 0) {
+    AskForRating(this);
+    return;
+  } else {
+    OpenPopupGameResult();
+  }
   // WIRE(shop): ShowInterstitialAdOrRewardAd(AdAccessedBy::Level_Clear_Click_Next_Button, false).
 }
 

@@ -9,6 +9,7 @@ void RegisterAllTemplates() {
   RegisterChipTemplates();
   RegisterBoardTemplates();
   RegisterShellTemplates();
+  RegisterSessionTemplates();
 }
 
 }  // namespace trellway

@@ -7,6 +7,7 @@
 #include "engine/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "services/analytics/vocabulary.h"
 #include "session/game_main.h"
 #include "session/hud/collect_icon.h"
 #include "session/hud/in_game_ui_orientation_portrait.h"
@@ -31,8 +32,6 @@ constexpr double kOfferPunchSeconds = 0.4;
 constexpr int kOfferVibrato = 4;
 constexpr double kOfferElasticity = 0.26;
 constexpr double kAdBoosterDelay = 0.6;
-
-constexpr auto kOtherReward = static_cast<ItemEarnedBy>(49);  // WIRE(session): name
 
 bool AcceptsAdBooster() {
   const GameMain& game = *GameMain::main;
@@ -122,7 +121,7 @@ void CPanelGameUI::ThrowPurchasedItemEffect(SpawnStringEffectType EffectType, in
 void CPanelGameUI::ThrowPurchasedItemEffectForDigging(SpawnStringEffectType EffectType, int NumOfItem,
                                                       const Vec3& startPos, bool gameContinue) {
   StartRoutine(varPortrait->BuyEffect(
-      {EffectType, varPortrait->throwingTarget, NumOfItem, kOtherReward, gameContinue, startPos}));
+      {EffectType, varPortrait->throwingTarget, NumOfItem, ItemEarnedBy::Other_Reward, gameContinue, startPos}));
 }
 
 void CPanelGameUI::ThrowPurchasedBoosterItemEffect(SpawnStringEffectType EffectType, BoosterType booster, int NumOfItem,

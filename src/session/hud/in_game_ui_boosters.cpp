@@ -2,7 +2,9 @@
 #include <optional>
 #include <string>
 
+#include "data/player_data_manager.h"
 #include "engine/draw/camera.h"
+#include "engine/random.h"
 #include "engine/ui/text.h"
 #include "level/map_data.h"
 #include "session/flight_object.h"
@@ -10,6 +12,7 @@
 #include "session/hud/c_panel_game_ui.h"
 #include "session/hud/in_game_ui_orientation_variable.h"
 #include "shell/sound_sfx.h"
+#include "shell/ui_manager.h"
 
 namespace trellway {
 
@@ -22,6 +25,34 @@ constexpr double kFlashSeconds = 0.8;
 constexpr double textTweenTime = 1.2;
 constexpr double kTextRise = 30;
 constexpr Vec3 kInFront{0, 0, -10};
+
+constexpr double kHintScale = 1.5;
+constexpr double kHintSwellSeconds = 0.5;
+constexpr double kHintShrinkDelay = 0.6;
+constexpr double kHintGapSeconds = 2;
+constexpr double kHintGapSpread = 0.8;
+
+BoosterType BoosterToSuggest() {
+  for (const BoosterType kind : {BoosterType::CandyPack, BoosterType::HBomb, BoosterType::VBomb}) {
+    if (PlayerDataManager::Instance()->BoosterCount[kind] > 0) return kind;
+  }
+  return BoosterType::Hammer;
+}
+
+std::optional<BoosterType> BoosterOf(SpawnStringEffectType effect) {
+  switch (effect) {
+    case SpawnStringEffectType::SuccessBuyMagicHammer:
+      return BoosterType::Hammer;
+    case SpawnStringEffectType::SuccessBuyCandyPack:
+      return BoosterType::CandyPack;
+    case SpawnStringEffectType::SuccessBuyBoosterHBomb:
+      return BoosterType::HBomb;
+    case SpawnStringEffectType::SuccessBuyBoosterVBomb:
+      return BoosterType::VBomb;
+    default:
+      return std::nullopt;
+  }
+}
 
 Routine Fly(Ref<Object> item, Ref<Object> target) {
   item->SetLayer("GameEffect");
@@ -55,19 +86,44 @@ void ShowGain(Object* target, int count) {
 }  // namespace
 
 void InGameUIOrientationVariable::BuildBoosterBar() {
-  // WIRE(session): bar
+  // WIRE(flow): for each kind i of PlayerDataManager::enableBoosterIndexes: Instantiate "ButtonBooster" under
+  // boosterRoot, named "Booster" + EnumName(kind), at scale 1.2; ForceStart(kind); push its booster to boosterUI;
+  // booster->ForceStart(); SetUiIndex(i).
+  UpdateTextBoosterCount();
 }
 
 void InGameUIOrientationVariable::UpdateTextBoosterCount() {
-  // WIRE(session): counts
+  // WIRE(flow): UpdateTextBoosterCount() on each of boosterUI.
 }
 
-Object* InGameUIOrientationVariable::BoosterButtonOf(BoosterType /*boosterType*/) const {
-  return boosterRoot;  // WIRE(session): button
+Object* InGameUIOrientationVariable::BoosterButtonOf(BoosterType boosterType) const {
+  return boosterRoot->Child(PlayerDataManager::GetBoosterUiIndexesFromBoosterType(boosterType, true));
 }
 
 void InGameUIOrientationVariable::Update() {
-  // WIRE(session): hint
+  bool& isShaking = UIManager::Instance()->shakeSelectedBooster;
+  const GameMain& game = *GameMain::main;
+  if (game.isPlaying && game.MoveCount() > 0 && game.MoveCount() <= GameMain::kFewMoves) {
+    if (!isShaking && !playedShakeBooster) StartRoutine(DoShake(BoosterToSuggest()));
+  } else {
+    isShaking = false;
+  }
+}
+
+Routine InGameUIOrientationVariable::DoShake(BoosterType boosterType) {
+  playedShakeBooster = true;
+  const int uiIndex = PlayerDataManager::GetBoosterUiIndexesFromBoosterType(boosterType);
+  if (uiIndex < 0 || uiIndex >= boosterRoot->ChildCount()) co_return;
+
+  const Ref<UIManager> ui = UIManager::Instance();
+  const Ref<Object> button = boosterRoot->Child(uiIndex);
+  const Vec2 restScale = button->LocalScale();
+  ui->shakeSelectedBooster = true;
+  while (ui->shakeSelectedBooster) {
+    Tween::Scale(button, kHintScale, kHintSwellSeconds);
+    Tween::Scale(button, restScale, kHintSwellSeconds).SetDelay(kHintShrinkDelay);
+    co_await Seconds(kHintGapSeconds + Random::Looks().Between(0, kHintGapSpread));
+  }
 }
 
 Routine InGameUIOrientationVariable::BuyEffect(Delivery delivery) {
@@ -96,8 +152,10 @@ void InGameUIOrientationVariable::CreditBoostersInFlight() {
   for (const auto& [flight, delivery] : std::exchange(boostersInFlight, {})) Credit(delivery);
 }
 
-void InGameUIOrientationVariable::Credit(const Delivery& /*delivery*/) {
-  // WIRE(session): credit
+void InGameUIOrientationVariable::Credit(const Delivery& delivery) {
+  if (const auto booster = BoosterOf(delivery.EffectType)) {
+    PlayerDataManager::Instance()->IncreaseBoosterData(*booster, delivery.NumOfItem, delivery.earnedBy);
+  }
   UpdateTextBoosterCount();
 }
 

@@ -1,5 +1,6 @@
 #include "session/hud/in_game_ui_orientation_portrait.h"
 
+#include "data/player_data_manager.h"
 #include "engine/draw/camera.h"
 #include "level/map_data.h"
 #include "session/game_main.h"
@@ -14,6 +15,8 @@ constexpr double kMovesAwayY = 510;
 constexpr double kLevelAwayX = -70;
 constexpr double kMovesDelay = 0.9;
 
+constexpr int kLevelsPerRewardBox = 10;
+
 constexpr double kZoomFromScale = 1.3;
 constexpr double kZoomDelay = 0.1;
 constexpr double kZoomSeconds = 0.8;
@@ -22,7 +25,10 @@ constexpr double kZoomSeconds = 0.8;
 
 void InGameUIOrientationPortrait::Start() {
   InGameUIOrientationVariable::Start();
-  // WIRE(session): reward box
+  const PlayerDataManager& player = *PlayerDataManager::Instance();
+  const int gid = MapData::main->gid;
+  const bool isFirstClear = !player.AllLevelCleared && gid == player.CurrentLevelNo;
+  ObjBonusLevelRewardBox->SetActive(isFirstClear && gid % kLevelsPerRewardBox == 0);
 }
 
 Vec3 InGameUIOrientationPortrait::GetBoardPosition() const {

@@ -14,7 +14,6 @@
 namespace trellway {
 
 class Booster;
-class Image;
 class InGameUICollectBlock;
 class Slider;
 class Text;
@@ -102,8 +101,6 @@ class InGameUIOrientationVariable : public Component {
   bool isShowUITween = false;
   bool enableCreateCollectEffect = true;
   bool playedShakeBooster = false;
-  Ref<Image> shakeBoosterImage;
-  Vec3 shakeBoosterOrgPosition;
   std::map<int, Delivery> boostersInFlight;  // By the number of their flight.
   int flightCount = 0;
 };
