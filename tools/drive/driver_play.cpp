@@ -1,0 +1,82 @@
+#include <nlohmann/json.hpp>
+
+#include "data/player_data_manager.h"
+#include "drive/driver.h"
+#include "drive/game_view.h"
+#include "engine/log.h"
+#include "level/map_data.h"
+#include "platform/platform.h"
+#include "session/game_main.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/scenes/scene_control_manager.h"
+
+namespace trellway {
+namespace {
+
+Vec2 PointOfCell(BoardPosition cell) {
+  if (!IsInLevel()) throw DriverError("no level is being played");
+  if (!ViewOfCell(cell)) throw DriverError(fmt::format("there is no cell ({}, {})", cell.x, cell.y));
+  return CellOnScreen(cell);
+}
+
+}  // namespace
+
+// Until then the tables, the levels among them, may still be replaced by the server's.
+void Driver::FinishStartUp() {
+  const auto* scenes = SceneControlManager::Instance();
+  const bool finished = WaitUntil([scenes] {
+    return scenes->CurrentSceneType > SceneType::FirstLoad && !scenes->IsLoadingScene && Platform::Current().IsIdle();
+  });
+  if (!finished) throw DriverError("the game is still loading");
+}
+
+void Driver::LoadLevels(const std::string& json) {
+  const auto records = nlohmann::json::parse(json, nullptr, false);
+  const auto has = [&](const char* key) { return records.contains(key) && records[key].is_array(); };
+  if (!has("game") || !has("map")) throw DriverError(R"(the levels are not of the form {"game":[...],"map":[...]})");
+  const auto levels = records["game"].get<std::vector<PacketGameLevelData>>();
+  const auto boards = records["map"].get<std::vector<PacketGameMapData>>();
+
+  FinishStartUp();
+  MapData::dicServerGameData().clear();
+  MapData::dicArrayServerMapData().clear();
+  MapData::ReceiveServerGameData(levels);
+  MapData::ReceiveServerMapData(boards);
+}
+
+void Driver::StartLevel(int gid) {
+  FinishStartUp();
+  if (const auto error = MapData::TryLoadMain(gid)) throw DriverError(*error);
+  auto* popups = PopupManager::Instance();
+  auto* scenes = SceneControlManager::Instance();
+  popups->CloseAllPopup();
+  PlayerDataManager::Instance()->lastPlayedLevel = gid;
+  scenes->CurrentSceneType == SceneType::Game ? scenes->ReloadGameScene() : scenes->LoadScene(SceneType::Game);
+  GameMain::CompleteGameStart();
+
+  const bool started = WaitUntil([&] {
+    if (scenes->IsLoadingScene) return false;
+    if (popups->CurrentPopupType == PopupType::PopupLiteTutorial) popups->CurrentPopup->OnEventClose();
+    return popups->CurrentPopupType != PopupType::PopupGameMessageStart;
+  });
+  if (!started || !IsInLevel()) throw DriverError(fmt::format("level {} did not start", gid));
+}
+
+void Driver::Play(int gid) {
+  StartLevel(gid);
+  Settle();
+}
+
+void Driver::Swap(BoardPosition from, BoardPosition to) {
+  if (std::abs(std::int64_t{from.x} - to.x) + std::abs(std::int64_t{from.y} - to.y) != 1) {
+    throw DriverError("the cells are not neighbours");
+  }
+  const Vec2 start = PointOfCell(from);
+  Drag(start, PointOfCell(to));
+}
+
+void Driver::TapCell(BoardPosition cell) { Click(PointOfCell(cell)); }
+
+void Driver::TapBooster(std::string_view kind) { Tap(fmt::format("Booster{}", kind)); }
+
+}  // namespace trellway

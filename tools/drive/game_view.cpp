@@ -1,0 +1,167 @@
+#include "drive/game_view.h"
+
+#include <array>
+
+#include "board/block_interface.h"
+#include "board/board_manager.h"
+#include "board/control_assistant.h"
+#include "board/slot.h"
+#include "chips/simple_chip.h"
+#include "engine/draw/camera.h"
+#include "engine/log.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
+#include "level/map_data.h"
+#include "platform/platform.h"
+#include "platform/standins/sheet.h"
+#include "session/game_main.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/scenes/scene_control_manager.h"
+#include "shell/ui_manager.h"
+#include "shell/util/enum_name.h"
+
+namespace trellway {
+namespace {
+
+// Where in a widget to try a tap, as fractions of its size: the middle first, then toward each corner.
+constexpr std::array<Vec2, 7> kTapSpots{
+    {{0.5, 0.5}, {0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}, {0.02, 0.02}, {0.98, 0.98}}};
+
+bool IsControl(const Object* object) {
+  const auto* target = object->Get<PointerTarget>();
+  return target && target->IsActiveAndEnabled() && !object->Get<ScrollView>();
+}
+
+std::string TextOf(const Object* widget) {
+  if (const auto* field = widget->Get<InputField>()) return field->GetText();
+  const auto* text = widget->GetInChildren<Text>();
+  return text ? text->GetText() : "";
+}
+
+void CollectWidgets(Object* object, std::vector<WidgetView>& widgets) {
+  const auto* text = object->Get<Text>();
+  if (IsControl(object) || (text && text->IsEnabled() && text->color.a > 0)) {
+    if (const auto rect = EventSystem::VisibleRect(object)) {
+      widgets.push_back({object, object->Name(), TextOf(object), *rect, TapPoint(object).has_value()});
+    }
+  }
+  for (Object* child : object->Children()) {
+    if (child->IsActive()) CollectWidgets(child, widgets);
+  }
+}
+
+std::string CodeOf(const Chip& chip) {
+  const auto* simple = dynamic_cast<const SimpleChip*>(&chip);
+  const bool isChameleon = simple && simple->subType == SimpleChipSubType::Chameleon;
+  return MapData::GetChipJsonFormat(isChameleon ? ChipType::ChamelonChip : chip.chipType, chip.id + 1);
+}
+
+void CheckCell(const Slot& slot, std::vector<std::string>& faults) {
+  const auto report = [&](std::string_view fault) {
+    faults.push_back(fmt::format("cell ({}, {}) {}", slot.x, slot.y, fault));
+  };
+  if (slot.isPausingGravity) report("is paused");
+  if (!SamePlace(Vec3{Vec2(slot.Position()), 0}, Vec3{Vec2(BoardManager::main->GetSlotPosition(slot.x, slot.y)), 0})) {
+    report("is out of place");
+  }
+  const Chip* chip = slot.GetChip();
+  if (!chip) return;
+  if (!chip->Owner()->IsActive()) report("holds a pooled chip");
+  if (chip->parentSlot != slot.slotForChip) report("holds a chip that belongs elsewhere");
+  if (!SamePlace(Vec3{Vec2(chip->Owner()->Position() - slot.Position()), 0}, Vec3{})) report("has its chip off centre");
+  if (slot.slotForChip->MatchAnaliz()) report("has a match left");
+}
+
+}  // namespace
+
+std::optional<Vec2> TapPoint(const Object* widget) {
+  const auto* selectable = widget->Get<Selectable>();
+  if (!EventSystem::Current() || !IsControl(widget) || (selectable && !selectable->IsInteractable()))
+    return std::nullopt;
+  const auto rect = EventSystem::VisibleRect(widget);
+  if (!rect || rect->IsEmpty()) return std::nullopt;
+  for (const Vec2& spot : kTapSpots) {
+    const Vec2 point = rect->min + rect->Size() * spot;
+    if (EventSystem::TargetAt(point) == widget) return point;
+  }
+  return std::nullopt;
+}
+
+std::vector<WidgetView> VisibleWidgets() {
+  std::vector<WidgetView> widgets;
+  CollectWidgets(TreeRoot(), widgets);
+  return widgets;
+}
+
+std::vector<std::string> OpenPopupNames() {
+  std::vector<std::string> names;
+  for (const Popup* popup : PopupManager::Instance()->OpenPopups()) names.emplace_back(EnumName(popup->m_PopupType));
+  return names;
+}
+
+std::string SceneName() { return std::string(EnumName(SceneControlManager::Instance()->CurrentSceneType)); }
+
+bool IsInLevel() {
+  return SceneControlManager::Instance()->CurrentSceneType == SceneType::Game && GameMain::main && BoardManager::main &&
+         BoardManager::main->slotGroup;
+}
+
+bool IsBoardReady() {
+  if (!IsInLevel()) return false;
+  const GameMain& game = *GameMain::main;
+  return ControlAssistant::AcceptsSwaps() && game.CanIWait() && game.IsCompletedThrowCollectItem() &&
+         !game.isGameResult && !game.isFirstBoardSetting && !game.doingStartCameraTween && !game.IsMovingNextMap;
+}
+
+bool IsWaitingForPlayer() {
+  if (Input::HasQueuedEvents()) return false;
+  if (Sheet::Waiting()) return true;
+  const auto* scenes = SceneControlManager::Instance();
+  const auto* ui = UIManager::Instance();
+  if (scenes->IsLoadingScene || !EventSystem::Current() || ui->IsModalLoading || ui->isWaitingToUpdateForEffect ||
+      !Platform::Current().IsIdle()) {
+    return false;
+  }
+  // The start message leaves by itself.
+  const auto* popups = PopupManager::Instance();
+  if (popups->CurrentPopup) return popups->CurrentPopupType != PopupType::PopupGameMessageStart;
+  // WIRE(flow): a booster that is armed and waits for its target cell counts as waiting for the player.
+  return scenes->CurrentSceneType != SceneType::Game || IsBoardReady();
+}
+
+PlayResult CurrentResult() {
+  if (!IsInLevel() || !GameMain::main->isGameResult) return PlayResult::None;
+  return GameMain::main->reachedTheTarget ? PlayResult::Won : PlayResult::Lost;
+}
+
+std::optional<CellView> ViewOfCell(BoardPosition cell) {
+  const Slot* slot = BoardManager::main->GetSlot(cell);
+  if (!slot) return std::nullopt;
+  CellView view{.jelly = slot->IsPaintedJelly, .milk = slot->IsFilledSweet};
+  if (const Chip* chip = slot->GetChip()) view.chip = CodeOf(*chip);
+  if (const BlockInterface* block = slot->GetBlock()) view.block = EnumName(block->blockType);
+  // WIRE(obstacles): view.hp is the block's present level and view.rock the rock candy's, both from the live objects.
+  return view;
+}
+
+Vec2 CellOnScreen(BoardPosition cell) {
+  return ControlAssistant::main->controlCamera->WorldToScreen(BoardManager::main->GetSlotPosition(cell.x, cell.y));
+}
+
+std::vector<std::string> CheckBoard() {
+  std::vector<std::string> faults;
+  const GameMain& game = *GameMain::main;
+  if (game.animate != 0 || game.matching != 0 || game.gravity != 0 || game.rolling != 0 || game.isLockDrop) {
+    faults.push_back(fmt::format("the board is busy: animate {}, matching {}, gravity {}, rolling {}, drops locked {}",
+                                 game.animate, game.matching, game.gravity, game.rolling, game.isLockDrop));
+  }
+  for (const Slot* slot : BoardManager::main->Cells()) CheckCell(*slot, faults);
+  for (const Chip* chip : TreeRoot()->GetAllInChildren<Chip>()) {
+    if (!chip->parentSlot || chip->parentSlot->GetChip() != chip)
+      faults.push_back(chip->Owner()->Name() + " is in no cell");
+  }
+  return faults;
+}
+
+}  // namespace trellway

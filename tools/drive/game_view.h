@@ -1,0 +1,57 @@
+// What the driver can see of the running game: its widgets, its board and whether it is waiting for the player.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math.h"
+#include "level/board_position.h"
+
+namespace trellway {
+
+class Object;
+
+struct WidgetView {
+  Object* object = nullptr;
+  std::string name;
+  std::string text;
+  Rect rect;
+  bool enabled = false;  // A tap would reach it and be taken; never so for a plain text.
+};
+
+// Every button, field and text in view, in tree order.
+std::vector<WidgetView> VisibleWidgets();
+// A point at which a tap would reach this widget and be taken.
+std::optional<Vec2> TapPoint(const Object* widget);
+
+// The popups' type names, bottom to top.
+std::vector<std::string> OpenPopupNames();
+std::string SceneName();
+
+bool IsInLevel();
+// A swap would be taken, and nothing is in flight.
+bool IsBoardReady();
+bool IsWaitingForPlayer();
+
+enum class PlayResult { None, Won, Lost };
+PlayResult CurrentResult();
+
+struct CellView {
+  std::string chip;   // Its code in the level format.
+  std::string block;  // The kind it was built as.
+  int hp = 0;
+  int rock = 0;
+  bool jelly = false;
+  bool milk = false;
+};
+
+// None where the board has no cell.
+std::optional<CellView> ViewOfCell(BoardPosition cell);
+Vec2 CellOnScreen(BoardPosition cell);
+
+// What is wrong with a board that is still; empty when all is well.
+std::vector<std::string> CheckBoard();
+
+}  // namespace trellway
