@@ -1,6 +1,6 @@
 #include "platform/settings.h"
 
-#include <span>
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -66,6 +66,7 @@ constexpr Named<StoreMarket> kStores[] = {
     {"OneStore", StoreMarket::OneStore}, {"Canvas", StoreMarket::Canvas},
 };
 
+constexpr std::string_view kLogLevels[] = {"debug", "info", "warning", "error", "off"};
 constexpr size_t kCacheKeyLength = 32;
 
 template <class T, size_t N>
@@ -100,6 +101,9 @@ Settings Parse(const std::optional<std::string>& text) {
   for (const auto& [name, value] : json.items()) {
     if (!value.is_string()) throw std::runtime_error(fmt::format("\"{}\" must be text", name));
     Apply(settings, name, value.get<std::string>());
+  }
+  if (std::ranges::count(kLogLevels, settings.logLevel) == 0) {
+    throw std::runtime_error(fmt::format("unknown log level \"{}\"", settings.logLevel));
   }
   if (settings.cacheKey.size() != kCacheKeyLength) {
     throw std::runtime_error(fmt::format("\"cacheKey\" must have {} characters", kCacheKeyLength));

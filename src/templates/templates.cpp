@@ -10,6 +10,7 @@ void RegisterAllTemplates() {
   RegisterBoardTemplates();
   RegisterShellTemplates();
   RegisterSessionTemplates();
+  RegisterStandinTemplates();
 }
 
 }  // namespace trellway

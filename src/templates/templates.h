@@ -9,6 +9,8 @@ void RegisterAllTemplates();
 // Each is defined in its area's folder.
 void RegisterShellTemplates();
 
+void RegisterStandinTemplates();
+
 void RegisterBoardTemplates();
 
 void RegisterChipTemplates();

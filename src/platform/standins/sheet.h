@@ -10,11 +10,11 @@
 namespace trellway {
 
 // The templates that the stand-ins ask for. Each has a Sheet on its root.
-constexpr std::string_view kStoreSheet = "StoreSheet";
-constexpr std::string_view kAdSheet = "AdSheet";
-constexpr std::string_view kAdBanner = "AdBanner";
-constexpr std::string_view kToast = "Toast";
-constexpr std::string_view kConsoleSheet = "ConsoleSheet";
+constexpr char kStoreSheet[] = "StoreSheet";
+constexpr char kAdSheet[] = "AdSheet";
+constexpr char kAdBanner[] = "AdBanner";
+constexpr char kToast[] = "Toast";
+constexpr char kConsoleSheet[] = "ConsoleSheet";
 
 // A template sets those of the fields that it has a use for.
 class Sheet : public Component {
