@@ -1,0 +1,138 @@
+#include "platform/video/renderer.h"
+
+#include "platform/pictures.h"
+#include "platform/platform_fixture.h"
+#include "platform/video/memory_target.h"
+#include "platform/video/screenshot.h"
+
+namespace trellway {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Vec2 kScreen{100, 100};
+constexpr Color kRed{1, 0, 0};
+
+// Counts the work that the renderer asks for.
+struct CountingTarget : MemoryTarget {
+  using MemoryTarget::MemoryTarget;
+
+  void DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip) override {
+    ++batches;
+    firstUv = {vertices[0].tex_coord.x, vertices[0].tex_coord.y};
+    MemoryTarget::DrawQuads(texture, vertices, clip);
+  }
+
+  int batches = 0;
+  Vec2 firstUv;
+};
+
+struct RendererTest : PlatformTest {
+  void Add(const Rect& rect, Color color, const SpriteData* sprite = nullptr, Blend blend = Blend::Alpha) {
+    const auto corner = [&](Vec2 uv) { return DrawVertex{rect.min + rect.Size() * uv, uv, color}; };
+    list.items.push_back(
+        {DrawQuad{sprite, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, blend}, {{}, kScreen}});
+  }
+
+  // 0xRRGGBB at a screen point.
+  int At(int x, int y) const {
+    const auto* pixel = &target.Pixels()[((99 - y) * 200 + 50 + x) * 4];
+    return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+  }
+
+  CountingTarget target{200, 100};  // Twice as wide as the screen, so there are bars.
+  Renderer renderer{target, GetSettings().assetDir};
+  DrawList list{kScreen};
+};
+
+TEST_F(RendererTest, BlendsClipsAndStaysInsideTheBars) {
+  Add({{-50, 0}, {150, 100}}, {0, 0, 1});
+  Add({{0, 0}, {20, 20}}, kRed.WithAlpha(0.2));
+  Add({{20, 0}, {40, 20}}, kRed, nullptr, Blend::Additive);
+  Add({{0, 50}, {100, 100}}, kWhite);
+  list.items.back().clip = {{0, 80}, {30, 100}};
+  renderer.Draw(list);
+  EXPECT_EQ(At(-1, 50) | At(100, 50), 0);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(At(i, i), 0x3300cc) << "the quad's diagonal is filled once";
+  EXPECT_EQ(At(30, 10), 0xff00ff);
+  EXPECT_THAT((std::array{At(29, 80), At(30, 80), At(29, 79)}), ElementsAre(0xffffff, 0x0000ff, 0x0000ff));
+  EXPECT_EQ(target.batches, 2);
+}
+
+TEST_F(RendererTest, APictureSurvivesAFileAndIsDrawnUprightWithNoFringe) {
+  // Red above a clear pixel that happens to be green.
+  Screenshot{1, 2, {255, 0, 0, 255, 0, 255, 0, 0}}.SavePng(folder.Path() / "picture.png");
+  const std::string bytes = ReadFile(folder.Path() / "picture.png").value();
+  const Sprite picture = DecodePicture(bytes);
+  Add({{}, kScreen}, kWhite, picture.Data());
+  renderer.Draw(list);
+  EXPECT_EQ(At(50, 95), 0xff0000);
+  EXPECT_EQ(At(50, 50) & 0xffff, 0);
+  EXPECT_EQ(At(50, 5), 0);
+  for (const std::string& bad : {std::string(), std::string("<html>"), bytes.substr(0, 40)})
+    EXPECT_FALSE(DecodePicture(bad));
+}
+
+TEST_F(RendererTest, APageLoadsWhenSeenAndGoesOnRequestWhenUnused) {
+  const Sprite candy("candy_red");
+  Add({{200, 0}, {300, 100}}, kWhite, candy.Data());
+  renderer.Draw(list);
+  EXPECT_EQ(renderer.SpriteBytes(), 0);
+  Add({{}, kScreen}, kWhite, candy.Data());
+  ++list.releaseRequests;
+  renderer.Draw(list);
+  EXPECT_GT(At(50, 40) >> 16, 2 * (At(50, 40) & 0xff));
+  list.items.clear();
+  renderer.Draw(list);
+  EXPECT_GT(renderer.SpriteBytes(), 0);
+  ++list.releaseRequests;
+  renderer.Draw(list);
+  EXPECT_EQ(renderer.SpriteBytes(), 0);
+}
+
+TEST_F(RendererTest, TextHasItsOutlineAndSpanAndKeepsItsGlyphsWhileScaled) {
+  const TextStyle style{.size = 80, .outlineWidth = 6, .outlineColor = {0, 1, 0}};
+  list.items.push_back(
+      {DrawText{.text = "<color=#ff0000>I</color>", .style = &style, .toScreen = {.origin = {50, 50}}}, {{}, kScreen}});
+  renderer.Draw(list);
+  EXPECT_THAT((std::array{At(50, 50), At(42, 50), At(57, 50), At(50, 81), At(50, 18), At(30, 50)}),
+              ElementsAre(0xff0000, 0x00ff00, 0x00ff00, 0x00ff00, 0x00ff00, 0));
+  const Vec2 glyph = target.firstUv;
+  std::get<DrawText>(list.items[0].shape).toScreen = Affine::Pose({50, 50}, 0, {0.4, 0.4});
+  renderer.Draw(list);
+  EXPECT_EQ(target.firstUv, glyph);
+}
+
+TEST_F(RendererTest, TextWrapsAndShrinksIntoItsBox) {
+  Fonts fonts(GetSettings().assetDir / "fonts");
+  TextLayout layout(fonts);
+  struct Case {
+    const char* text;
+    bool wrap;
+    Vec2 box;
+    int lines;
+    bool shrunk;
+  };
+  const Case cases[] = {
+      {"sweet little candy", false, {400, 40}, 1, false}, {"sweet little candy", false, {100, 40}, 1, true},
+      {"sweet little candy", true, {100, 200}, 3, false}, {"sweet little candy", true, {170, 50}, 2, true},
+      {"marshmallow", true, {130, 200}, 1, true},         {"one\n\ntwo", false, {400, 200}, 3, false},
+      {"消除所有的糖果", true, {130, 200}, 2, false},     {"Привет", false, {60, 40}, 1, true},
+      {"\xe4\xb8 <color=#1", true, {400, 40}, 1, false},  {"", true, {100, 40}, 1, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.text);
+    layout.Set(each.text, {.size = 30, .wrap = each.wrap}, {{}, each.box});
+    EXPECT_EQ(layout.LineCount(), each.lines);
+    EXPECT_EQ(layout.Size() < 30, each.shrunk);
+    for (const TextLayout::Letter& letter : layout.Letters()) {
+      if (letter.code <= U' ') continue;
+      EXPECT_GT(letter.advance, 0);
+      EXPECT_TRUE(letter.pen.x > -0.01 && letter.pen.x + letter.advance * layout.Size() < each.box.x + 0.01);
+      EXPECT_TRUE(letter.pen.y > 0 && letter.pen.y + TextLayout::kCapHeight * layout.Size() < each.box.y);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace trellway

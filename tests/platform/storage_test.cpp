@@ -1,0 +1,109 @@
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "platform/files.h"
+#include "platform/platform.h"
+
+namespace trellway {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+
+struct Storage : testing::Test {
+  fs::path In(const char* name) const { return folder.Path() / name; }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(Storage, PreferencesKeepTheirTypesAcrossRuns) {
+  {
+    Preferences prefs(folder.Path());
+    prefs.SetInt("coins", -7);
+    prefs.SetFloat("whole", 3);
+    prefs.SetFloat("paid", 18.99f);
+    prefs.SetFloat("broken", NAN);
+    prefs.SetString("name", "12 \"é\"\n");
+    prefs.SetString("bytes", "\xff");
+    prefs.SetInt("gone", 1);
+    prefs.DeleteKey("gone");
+  }
+  const Preferences prefs(folder.Path());
+  EXPECT_EQ(prefs.GetInt("coins"), -7);
+  EXPECT_EQ(prefs.GetFloat("whole"), 3);
+  EXPECT_EQ(prefs.GetFloat("paid"), 18.99f);
+  EXPECT_EQ(prefs.GetString("name"), "12 \"é\"\n");
+  EXPECT_EQ(prefs.GetInt("name", 5), 5);
+  EXPECT_FALSE(prefs.HasKey("gone"));
+}
+
+TEST_F(Storage, DamagedPreferencesAreSetAsideAndTheLastGoodCopyIsUsed) {
+  Preferences(folder.Path()).SetInt("coins", 120);
+  const char* damages[] = {R"({"coins": 9)", "", R"({"coins": [1]})"};
+  for (const char* damage : damages) {
+    ASSERT_TRUE(ReplaceFile(In("preferences.json"), damage));
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("coins"), 120) << damage;
+  }
+  EXPECT_EQ(ReadFile(In("preferences.json.damaged1")), damages[0]);
+  EXPECT_EQ(ReadFile(In("preferences.json.damaged3")), damages[2]);
+  EXPECT_THAT(ReadFile(In("preferences.json")).value_or(""), HasSubstr("120"));
+}
+
+TEST_F(Storage, AFailedReplaceSaysSoAndLeavesNothingBehind) {
+  fs::create_directories(In("taken/inside"));
+  EXPECT_FALSE(ReplaceFile(In("taken"), "new"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+  EXPECT_EQ(ReadFile(In("taken")), std::nullopt);
+}
+
+TEST_F(Storage, AnUnwritableDataFolderIsNamedAndLeavesRoomForAnotherPlatform) {
+  ReplaceFile(In("file"), "");
+  EXPECT_THAT([&] { Platform({.dataDir = In("file/data")}, Platform::Mode::Headless); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("file/data")));
+  const Platform platform({.dataDir = In("data")}, Platform::Mode::Headless);
+  EXPECT_EQ(GetSettings().language, "en");
+}
+
+TEST_F(Storage, SettingsComeFromTheFileAndTheLocalServerFillsOnlyEmptyHosts) {
+  ReplaceFile(In("s.json"), R"({"platform": "iOS", "store": "AppStore", "promotionHost": "https://example.org/"})");
+  Settings settings = LoadSettings(In("s.json"));
+  settings.UseLocalServer("http://127.0.0.1:5");
+  EXPECT_EQ(settings.platform, DevicePlatform::IOS);
+  EXPECT_EQ(settings.store, StoreMarket::AppStore);
+  EXPECT_EQ(settings.gameServerUrl, "http://127.0.0.1:5/wex_bury/");
+  EXPECT_EQ(ServiceUrl(settings.promotionHost, "/a"), "https://example.org/a");
+  EXPECT_EQ(ServiceUrl(settings.familyPolicyHost, "/a"), "http://127.0.0.1:5/a");
+  EXPECT_EQ(ServiceUrl(settings.geolocationHost, "/a"), "");
+}
+
+TEST_F(Storage, BadSettingsGiveOneLineThatKeepsSecrets) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"ftpPassword": "hunter2)", "not a JSON object"},
+      {R"({"ftpPasword": "hunter2"})", "ftpPasword"},
+      {R"({"language": 3})", "must be text"},
+      {R"({"store": "Corner"})", "unknown store"},
+      {R"({"cacheKey": "hunter2"})", "32 characters"},
+      {R"({"logLevel": "loud"})", "unknown log level"},
+      {nullptr, "cannot be read"},
+  };
+  for (const auto& [text, complaint] : cases) {
+    text ? ReplaceFile(In("s.json"), text) : fs::remove(In("s.json"));
+    EXPECT_THAT([&] { LoadSettings(In("s.json")); },
+                ThrowsMessage<std::runtime_error>(
+                    AllOf(HasSubstr("s.json"), HasSubstr(complaint), Not(HasSubstr("hunter2")), Not(HasSubstr("\n")))));
+  }
+}
+
+TEST(FileNames, OnlyPlainOnesPass) {
+  EXPECT_TRUE(IsPlainFileName("icon 2.png"));
+  for (const char* name : {"", "..", "../save", "/etc/passwd", "a/b", ".hidden", "a\nb"}) {
+    EXPECT_FALSE(IsPlainFileName(name)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace trellway
