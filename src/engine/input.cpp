@@ -10,8 +10,8 @@ namespace trellway {
 namespace {
 
 // In the order of Key.
-constexpr std::array<std::string_view, 13> kKeyNames{
-    "Escape", "Return", "Backspace", "Tab", "LeftShift", "LeftControl", "1", "2", "3", "4", "5", "6", "F12"};
+constexpr std::array<std::string_view, 14> kKeyNames{
+    "Escape", "Return", "Backspace", "Tab", "LeftShift", "LeftControl", "1", "2", "3", "4", "5", "6", "F12", "Y"};
 
 struct Switch {
   bool held = false;

@@ -25,6 +25,7 @@ enum class Key {
   Digit5,
   Digit6,
   F12,
+  Y,
 };
 
 // "Escape", "LeftShift", "1" and so on.

@@ -55,10 +55,7 @@ Routine GameMain::PopupFiveMoveMore(GameFailResultReason reason) {
   }
 
   failReason = reason;
-  // WIRE(flow): drop the HasTemplate test once the game-over popups have their templates.
-  if (HasTemplate("PopupGameOver")) {
-    PopupManager::Instance()->Open(GetGameOverPoupupType(), {.actionCloseEvent = {this, [this] { PopupOpenLose(); }}});
-  }
+  PopupManager::Instance()->Open(GetGameOverPoupupType(), {.actionCloseEvent = {this, [this] { PopupOpenLose(); }}});
   isRecvLevelFailBonus = false;
 }
 

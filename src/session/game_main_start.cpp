@@ -10,11 +10,14 @@
 #include "chips/simple_chip.h"
 #include "data/net/net_requests.h"
 #include "data/player_data_manager.h"
+#include "data/server_data_table.h"
 #include "engine/engine.h"
 #include "level/map_data.h"
 #include "services/global_setting.h"
 #include "session/game_main.h"
 #include "session/hud/c_panel_game_ui.h"
+#include "session/popups/popup_game_message_start.h"
+#include "session/popups/popup_lite_tutorial.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound_sfx.h"
 
@@ -131,8 +134,7 @@ void GameMain::StartProto() {
 
   CPanelGameUI* hud = CPanelGameUI::Instance();
   hud->Reset(0, level.moveCount, level.scorePoint, level.collectBlocks, level.gid);
-  // WIRE(flow): drop the HasTemplate test once the start message has its template.
-  if (IsTestPlay() || !HasTemplate("PopupGameMessageStart")) {
+  if (IsTestPlay()) {
     ProcessAfterOnMessageStartCompleted();
   } else {
     PopupManager::Instance()->Open(PopupType::PopupGameMessageStart,
@@ -166,7 +168,9 @@ void GameMain::ProcessAfterOnMessageStartCompleted() {
   if (holdsMilk) isPlaying = false;
   StartRoutine(firstDyanmicBoard(holdsMilk ? kMilkHoldSeconds : 0));
 
-  // WIRE(flow): when ServerDataTable GetTutorialIndex(gid) is not -1, open PopupLiteTutorial and SetData(that index).
+  if (const int tutorial = ServerDataTable::Instance()->GetTutorialIndex(MapData::main->gid); tutorial != -1) {
+    PopupManager::Instance()->Open<PopupLiteTutorial>(PopupType::PopupLiteTutorial)->SetData(tutorial);
+  }
 
   if (std::exchange(*rewardMove3ByADStart, false)) {
     CPanelGameUI::Instance()->ThrowPurchasedItemEffect(SpawnStringEffectType::SuccessBuyMove, kGiftMoves);
@@ -190,7 +194,7 @@ Routine GameMain::firstDyanmicBoard(double delayTime) {
   co_await NextFrame();
   co_await waitDynamicBoard(true, delayTime);
 
-  // WIRE(flow): when PopupGameMessageStart::GetMoveCountByAD, co_await playWithBuffItems(BuffItem::Moves, kGiftMoves).
+  if (PopupGameMessageStart::GetMoveCountByAD) co_await playWithBuffItems(BuffItem::Moves, kGiftMoves);
   co_await UsePreBoosters();
   if (PlayerDataManager::Instance()->lastLevelStreakFailCount == kStreakForRainbow) {
     co_await playWithBuffItems(BuffItem::RainbowBomb);

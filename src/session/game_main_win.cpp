@@ -14,12 +14,15 @@
 #include "engine/time.h"
 #include "engine/ui/text.h"
 #include "level/map_data.h"
+#include "meta/lobby/lobby_manager.h"
 #include "platform/preferences.h"
 #include "platform/services/device.h"
 #include "services/global_setting.h"
 #include "session/game_main.h"
 #include "session/hud/c_panel_game_ui.h"
 #include "session/hud/in_game_ui_orientation_portrait.h"
+#include "session/popups/popup_game_clear_new.h"
+#include "session/popups/popup_game_start.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_control_manager.h"
 #include "shell/sound_sfx.h"
@@ -222,8 +225,9 @@ void GameMain::OnEventCloseBonusLevelClearReward() {
   // WIRE(services): m_TempBox.adAccessedBy and PopupGameClearNew::accessedBy = AdAccessedBy::GameStart_Automatic_Popup.
   const PopupOptions options{.actionCloseEvent = {this, [this] { OnEventWinPopupClose(); }},
                              .actionEvent = {this, [this] { OnEventWinPopupNext(); }}};
-  // WIRE(flow): always open it, and give it SetPopupLevelSuccess(score, MapData::main->gid, std::max(1, StarPoint)).
-  if (HasTemplate("PopupGameClearNew")) PopupManager::Instance()->Open(PopupType::PopupGameClearNew, options);
+  PopupManager::Instance()
+      ->Open<PopupGameClearNew>(PopupType::PopupGameClearNew, options)
+      ->SetPopupLevelSuccess(score, MapData::main->gid, std::max(1, StarPoint));
 }
 
 void GameMain::OnEventWinPopupNext() {
@@ -243,9 +247,9 @@ void GameMain::OnEventWinPopupNext() {
 
 void GameMain::OpenPopupGameResult() {
   // WIRE(events): make _controllerFirstLobby and _controllerAlertPopup on first use, else Refresh() them.
-  // WIRE(flow): also pass .data = a PopupDataGameStart whose level is MapData::main->gid + 1.
   PopupManager::Instance()->Add(PopupType::PopupGameStart,
-                                {.actionCloseEvent = {this, [this] { OnEventWinPopupClose(); }}});
+                                {.actionCloseEvent = {this, [this] { OnEventWinPopupClose(); }},
+                                 .data = std::make_shared<PopupDataGameStart>(MapData::main->gid + 1)});
 }
 
 void GameMain::OnEventWinPopupClose() { LeaveBoard(true); }
@@ -261,8 +265,8 @@ void GameMain::LeaveBoard(bool isWin) {
   }
 }
 
-void GameMain::GotoGameToLobby([[maybe_unused]] bool isWin) {
-  // WIRE(flow): LobbyManager::afterFailed = !isWin, and drop the [[maybe_unused]].
+void GameMain::GotoGameToLobby(bool isWin) {
+  LobbyManager::afterFailed = !isWin;
   SceneControlManager::Instance()->LoadScene(SceneType::Lobby);
   // WIRE(services): SendAppEventTimeSpent(SceneType::Game, gid).
 }

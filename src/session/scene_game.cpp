@@ -1,6 +1,7 @@
 #include "session/scene_game.h"
 
 #include "board/board_manager.h"
+#include "data/player_data_manager.h"
 #include "engine/draw/camera.h"
 #include "engine/engine.h"
 #include "engine/screen.h"
@@ -58,6 +59,19 @@ bool SceneGame::PrepareLevel(int gid) {
   const auto error = MapData::TryLoadMain(gid);
   if (error) ReportUnplayable(gid, *error);
   return !error;
+}
+
+void SceneGame::PlayLevel(int gid) {
+  auto* scenes = SceneControlManager::Instance();
+  const bool isInGame = scenes->CurrentSceneType == SceneType::Game;
+  if (const auto error = MapData::TryLoadMain(gid)) {
+    if (!isInGame) return ReportUnplayable(gid, *error);
+    scenes->StartRoutine(LeaveUnplayableLevel(gid, *error));
+    return;
+  }
+  PlayerDataManager::Instance()->lastPlayedLevel = gid;
+  isInGame ? scenes->ReloadGameScene() : scenes->LoadScene(SceneType::Game);
+  GameMain::CompleteGameStart();
 }
 
 Routine SceneGame::OnSceneShow() {

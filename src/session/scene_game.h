@@ -13,6 +13,8 @@ class SceneGame : public SceneClass {
  public:
   // Makes that level MapData::main, ready for this scene. For an unplayable one it tells the player and returns false.
   [[nodiscard]] static bool PrepareLevel(int gid);
+  // Takes the player into that level, from the lobby or from the level before. An unplayable one leads to the lobby.
+  static void PlayLevel(int gid);
 
   Routine OnSceneShow() override;
   void OnSceneHideStart() override;

@@ -10,6 +10,7 @@ void RegisterAllTemplates() {
   RegisterBoardTemplates();
   RegisterShellTemplates();
   RegisterSessionTemplates();
+  RegisterLobbyTemplates();
   RegisterStandinTemplates();
 }
 

@@ -17,4 +17,6 @@ void RegisterChipTemplates();
 
 void RegisterSessionTemplates();
 
+void RegisterLobbyTemplates();
+
 }  // namespace trellway

@@ -22,13 +22,21 @@ constexpr double kLongestFrameSeconds = 0.1;
 constexpr int kLargeAllocationBytes = 256 << 10;
 
 constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
-    {SDL_SCANCODE_ESCAPE, Key::Escape},     {SDL_SCANCODE_RETURN, Key::Return},
-    {SDL_SCANCODE_KP_ENTER, Key::Return},   {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-    {SDL_SCANCODE_TAB, Key::Tab},           {SDL_SCANCODE_LSHIFT, Key::LeftShift},
-    {SDL_SCANCODE_LCTRL, Key::LeftControl}, {SDL_SCANCODE_1, Key::Digit1},
-    {SDL_SCANCODE_2, Key::Digit2},          {SDL_SCANCODE_3, Key::Digit3},
-    {SDL_SCANCODE_4, Key::Digit4},          {SDL_SCANCODE_5, Key::Digit5},
-    {SDL_SCANCODE_6, Key::Digit6},          {SDL_SCANCODE_F12, Key::F12},
+    {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_RETURN, Key::Return},
+    {SDL_SCANCODE_KP_ENTER, Key::Return},
+    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_TAB, Key::Tab},
+    {SDL_SCANCODE_LSHIFT, Key::LeftShift},
+    {SDL_SCANCODE_LCTRL, Key::LeftControl},
+    {SDL_SCANCODE_1, Key::Digit1},
+    {SDL_SCANCODE_2, Key::Digit2},
+    {SDL_SCANCODE_3, Key::Digit3},
+    {SDL_SCANCODE_4, Key::Digit4},
+    {SDL_SCANCODE_5, Key::Digit5},
+    {SDL_SCANCODE_6, Key::Digit6},
+    {SDL_SCANCODE_F12, Key::F12},
+    {SDL_SCANCODE_Y, Key::Y},
 };
 
 struct VideoSystem {

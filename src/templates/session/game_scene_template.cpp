@@ -9,6 +9,7 @@
 #include "templates/board/board_templates.h"
 #include "templates/effects/effect_table.h"
 #include "templates/session/hud_templates.h"
+#include "templates/session/level_popups.h"
 #include "templates/templates.h"
 
 namespace trellway {
@@ -75,6 +76,8 @@ void RegisterSessionTemplates() {
   RegisterTemplate("Game", BuildGameScene);
   RegisterTemplate("Eff_DB_booster", BuildHelpSparkle);
   RegisterTemplate("Eff_Finale", BuildFinale);
+  RegisterStartPopups();
+  RegisterEndPopups();
 }
 
 }  // namespace trellway

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/animator.h"
 #include "engine/screen.h"
 #include "engine/ui/canvas.h"
 #include "session/hud/c_panel_game_ui.h"
@@ -12,6 +11,7 @@
 #include "session/scene_game.h"
 #include "shell/widgets/gradient.h"
 #include "templates/kit/kit.h"
+#include "templates/kit/motion.h"
 #include "templates/shell/shell_templates.h"
 
 namespace trellway {
@@ -19,7 +19,9 @@ namespace trellway {
 namespace {
 
 using Hud = InGameUIOrientationPortrait;
+using kit::Breathe;
 using kit::Hue;
+using kit::PopInWhenShown;
 
 constexpr double kHudDepth = 0.5;
 // What the HUD takes from the top and the bottom of the screen.
@@ -28,19 +30,6 @@ constexpr double kBottomHeight = 190;
 
 Object* AddPart(Object* layout, std::string name, const Vec2& corner, const Vec2& position, const Vec2& size = {}) {
   return layout->AddChild(std::move(name), {}, size)->SetAnchor(corner)->SetAnchoredPosition(position);
-}
-
-// Grows past its size and settles, each time it is shown.
-void PopInWhenShown(Object* object) {
-  object->Add<Animator>()->AddState("Show").Track(object, Animated::Scale,
-                                                  {{0, 0}, {0.18, 1.7, Ease::OutQuad}, {0.45, 1, Ease::OutBack}});
-}
-
-void Breathe(Object* object, double peakScale, double seconds) {
-  object->Add<Animator>()
-      ->AddState("Breathe")
-      .Track(object, Animated::Scale, {{0, 1}, {seconds / 2, peakScale}, {seconds, 1}})
-      .Loop();
 }
 
 void BuildGoalCounter(Object* root) {

@@ -94,15 +94,6 @@ void BuildFirstLoad(Object* root) {
   kit::Picture(splash, Sprite("logo"), {0, 200});
 }
 
-// WIRE(flow): delete this function and its registration below when the real "Lobby" is registered.
-void BuildBareLobby(Object* root) {
-  root->Add<SceneClass>();
-  Object* canvas = Canvas::AddWithCamera(root, "Lobby", 0)->Owner();
-  kit::Backdrop(canvas, Sprite("bg_lobby_1"));
-  AddOptionButton(canvas, {300, 580}, UIOptionButton::OptionMenuType::Lobby);
-  UIManager::Instance()->SetCoinCurrencyMenuLayer(false);
-}
-
 void BuildUpdateBanner(Object* root) {
   auto* banner = root->Add<BannerUpdateNotification>();
   root->SetAnchors(anchor::kTopLeft, anchor::kTopRight);
@@ -130,7 +121,6 @@ void AddManagers(Object* scene) {
 
 void RegisterShellTemplates() {
   RegisterTemplate("FirstLoad", BuildFirstLoad);
-  RegisterTemplate("Lobby", BuildBareLobby);
   RegisterTemplate("BannerUpdate", BuildUpdateBanner);
   RegisterShellPopups();
 }

@@ -113,7 +113,6 @@ void AddUIManager(Object* managers) {
   auto* ui = holder->Add<UIManager>();
   ui->modalLoading = AddLoadingVeil(holder);
   AddCoinBar(holder, ui);
-  ui->sprLock = Sprite("lock");
   ui->SpriteRewardItemType = RewardIcons();
   ui->PrefabGetCoinEffect1 = {"GainLight", BuildGainLight};
   ui->PrefabGetCoinEffect2 = {"FlyingCoin", BuildFlyingCoin};

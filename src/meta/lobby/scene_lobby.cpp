@@ -1,0 +1,163 @@
+#include "meta/lobby/scene_lobby.h"
+
+#include "data/events/calendars.h"
+#include "data/game_data_load_manager.h"
+#include "data/net/net_requests.h"
+#include "data/player_data_manager.h"
+#include "data/server_data_table.h"
+#include "engine/screen.h"
+#include "engine/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "meta/lobby/episodes.h"
+#include "meta/lobby/ui_episode_item_list.h"
+#include "platform/audio/sound_manager.h"
+#include "platform/settings.h"
+#include "services/global_setting.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/popups/popup_reward_items.h"
+#include "shell/scenes/scene_control_manager.h"
+#include "shell/ui_manager.h"
+
+namespace trellway {
+namespace {
+
+constexpr double kBannerAdInset = 164;
+constexpr double kDesktopScrollSensitivity = 30;
+constexpr int kStarterPackLevel = 50;
+
+bool IsStarterPackDue(const PlayerDataManager& player) {
+  // WIRE(shop): and only when IAPManager AvailableToPurchaseProduct(StoreProductType::StarterPack).
+  return !player.IsPayUser() && player.CurrentLevelNo >= kStarterPackLevel;
+}
+
+void GreetPlayer() {
+  auto* player = PlayerDataManager::Instance();
+  player->LoadLastDailyBonusDate();
+  const bool isNewDay = StartOfDay(player->lastRecvDailyBonusDateTime) < StartOfDay(Clock::Now());
+  if (isNewDay && SceneLobby::firstLobby) {
+    PopupManager::Instance()->Open(PopupType::PopupEventDailySpinReward);
+  } else if (!PeriodEventData::CheckAndOpenPopup() && IsStarterPackDue(*player)) {
+    PopupManager::Instance()->Open(PopupType::PopupStarterPack);
+  }
+}
+
+}  // namespace
+
+void SceneLobby::Awake() {
+  SceneClass::Awake();
+  ObjNoAdsButton->SetActive(false);
+  SetLevelBallScrollView(false);
+  const double side = Screen::Height() / Screen::Width() * Screen::kPortrait.x;
+  BgRectTransform->SetSize({side, side});
+  if (!GetSettings().IsMobile()) LevelBallScrollRect->scrollSensitivity = kDesktopScrollSensitivity;
+  // WIRE(events): start a routine that calls _controllerLobbyIcon->Tick() every 0.1 s once there is one; make
+  // _controllerFirstLobby (a ControllerFirstLobby).
+}
+
+Routine SceneLobby::OnSceneShow() {
+  Time::SetTargetFrameRate(GlobalSetting::FPS);
+  UIManager::Instance()->SetCoinCurrencyMenuLayer(false);
+  Sound().PlayConnection("Lobby");
+  LoadLevelBallList();
+  co_await NextFrame();
+
+  ShowCurrentEpisode();
+  RefreshCrossPromotionIcon();
+  // WIRE(events): unless there is one, make _controllerLobbyIcon (a ControllerLobbyIcon) on iconTargetRect.
+  GreetPlayer();
+  // WIRE(shop): unless firstLobby, AdNetworkManager InitBanner().
+  NetRequestUserCSReward::Request(
+      {this, [this](const ResPacketUserCSReward* reply) { WaitNetworkUserCSReward(reply); }});
+  // WIRE(events): replace _controllerAlertPopup with a new ControllerLobbyAlertPoup.
+  firstLobby = false;
+}
+
+void SceneLobby::OnSceneHideEnd() { UIManager::Instance()->HideCoinCurrentMenuLayer(); }
+
+void SceneLobby::SetLevelBallScrollView(bool fullScreen) {
+  Object* panel = RTLevelBallScrollPanel;
+  panel->SetOffsets({panel->OffsetMin().x, fullScreen ? 0 : kBannerAdInset}, panel->OffsetMax());
+}
+
+void SceneLobby::LoadLevelBallList() {
+  RemoveLevelBall();
+  const int maxLevel = ServerDataTable::MAX_LEVEL;
+  GameDataLoadManager::Instance()->LobbyLoadedLevelBallCount = maxLevel;
+  for (int episodeNo = 1; LastLevelOf(episodeNo) <= maxLevel; ++episodeNo) {
+    UIEpisodeItemList* row = BaseEpisodeListItem;
+    if (episodeNo > 1) row = Instantiate<UIEpisodeItemList>(PrefabEpisodeListItem, LevelBallScrollRect->content);
+    listObj.emplace_back(row);
+    row->SetData(episodeNo);
+  }
+  // WIRE(services): when LuCrossPromotion IsEnable, CompletedLuCrossProtmotion().
+}
+
+void SceneLobby::RemoveLevelBall() {
+  for (const auto& row : listObj) {
+    if (row != BaseEpisodeListItem) Destroy(row->Owner());
+  }
+  listObj.clear();
+}
+
+void SceneLobby::ShowCurrentEpisode() {
+  const int rowIndex = EpisodeRowOf(PlayerDataManager::Instance()->CurrentLevelNo);
+  const auto index = static_cast<std::size_t>(rowIndex);
+  BgRectTransform->Get<Image>()->sprite = episodeBackgrounds[index % episodeBackgrounds.size()];
+  if (index < listObj.size()) listObj[index]->OnPressButton(/*doNotTween=*/true);
+
+  Object* content = LevelBallScrollRect->content;
+  content->Get<Layout>()->Rebuild();
+  content->SetAnchoredPosition({0, BaseEpisodeListItem->Owner()->Size().y * rowIndex});
+}
+
+void SceneLobby::RefreshCrossPromotionIcon() {
+  // WIRE(services): `icon` is CM_main's small icon while its banner client reports success, else no sprite.
+  const Sprite icon;
+  const bool isShown = icon && ServerDataTable::Instance()->EnableHalvexCrossPromotion;
+  ImageHalvexCrossPromotionButtonIcon->Owner()->Parent()->SetActive(isShown);
+  if (isShown) ImageHalvexCrossPromotionButtonIcon->sprite = icon;
+}
+
+void SceneLobby::CompletedLuCrossProtmotion() {
+  const int level = PlayerDataManager::Instance()->CurrentLevelNo;
+  if (level > ServerDataTable::MAX_LEVEL - kLevelsPerEpisode) {
+    LuCPBannerListItem->SetSiblingIndex(LuCPBannerListItem->Parent()->ChildCount() - 2);
+  } else if (level > kLevelsPerEpisode) {
+    LuCPBannerListItem->SetSiblingIndex(EpisodeRowOf(level));
+  }
+}
+
+void SceneLobby::OnPressHalvexPromotion() { PopupManager::Instance()->Open(PopupType::PopupHalvexCrossPromotion); }
+
+void SceneLobby::OnPressDailySpin() { PopupManager::Instance()->Open(PopupType::PopupEventDailySpinReward); }
+
+void SceneLobby::OnPurchaseSuccessNoAds() {
+  UIManager::Instance()->HideLoading();
+  ObjNoAdsButton->SetActive(false);
+  SetLevelBallScrollView(true);
+  // WIRE(shop): AdNetworkManager SetNoAds(), then DestoryBanner().
+}
+
+void SceneLobby::OnPurchaseFailedNoAds() { UIManager::Instance()->HideLoading(); }
+
+void SceneLobby::WaitNetworkUserCSReward(const ResPacketUserCSReward* reply) {
+  if (reply && !reply->IsError()) StartRoutine(HandOutRewards(reply->m_USER_NOTICE->user_notice));
+}
+
+Routine SceneLobby::HandOutRewards(std::vector<PackageDataUserCSRewardData> notices) {
+  const Ref<PopupManager> popups = PopupManager::Instance();
+  for (const PackageDataUserCSRewardData& notice : notices) {
+    // Not on the way to a level either: what is still unread comes again with the next lobby.
+    while (popups->IsOpenPopupNow() || SceneControlManager::Instance()->IsLoadingScene) co_await NextFrame();
+
+    const auto item = static_cast<ServerItemIndex>(notice.item_idx);
+    popups->Open<PopupRewardItems>(PopupType::PopupRewardItems)
+        ->SetDataUserCSReward(item, notice.item_count, notice.message);
+    PlayerDataManager::Instance()->RewardServerItem(item, notice.item_count, ItemEarnedBy::CS_Reward);
+    NetRequestUserCSReward::RequestRewarded(notice.nid);
+  }
+}
+
+}  // namespace trellway

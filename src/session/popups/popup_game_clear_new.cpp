@@ -1,0 +1,173 @@
+#include "session/popups/popup_game_clear_new.h"
+
+#include <ranges>
+
+#include "engine/input.h"
+#include "engine/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "services/device/irv_manager.h"
+#include "session/game_main.h"
+#include "session/popups/popup_game_start.h"
+#include "shell/sound_sfx.h"
+#include "shell/ui_manager.h"
+#include "shell/util/utils.h"
+
+namespace trellway {
+namespace {
+
+using enum ServerItemIndex;
+
+constexpr Vec2 kSizeWithoutPack{540, 562};
+constexpr Vec2 kPlaceWithoutPack{0, 112};
+constexpr double kCountSharePerSecond = 0.8;
+constexpr double kFirstStarDelay = 0.5;
+constexpr double kStarSeconds = 0.5;
+constexpr double kStarSoundDelay = 0.25;
+constexpr double kLastStarSeconds = 0.667;
+constexpr double kIdleGlowDelay = 0.1;
+constexpr std::array kStarSounds = {SFXIndex::GameClearPopupStar1, SFXIndex::GameClearPopupStar2,
+                                    SFXIndex::GameClearPopupStar3};
+
+void AfterLeaving() {
+  UIManager::Instance()->HideCoinCurrentMenuLayer();
+  // WIRE(shop): AdNetworkManager ShowInterstitialAdOrRewardAd(AdAccessedBy::Game_Clear, false).
+}
+
+}  // namespace
+
+const std::array<ShopCoinPackageData, 6> PopupGameClearNew::shopCoinPackageData = {{
+    {"80% sale", 10, 2.99f, {{BoosterHammer, 1}, {BoosterHBomb, 1}, {BoosterVBomb, 1}, {BoosterCandyPack, 1}}},
+    {"70% sale", 30, 4.99f, {{BoosterHammer, 2}, {BoosterHBomb, 1}, {BoosterVBomb, 1}, {BoosterCandyPack, 1}}},
+    {"70% sale", 70, 9.99f, {{BoosterHammer, 1}, {BoosterHBomb, 2}, {BoosterVBomb, 2}, {BoosterCandyPack, 1}}},
+    {"70% sale", 110, 12.99f, {{BoosterHammer, 1}, {BoosterHBomb, 1}, {BoosterVBomb, 1}, {BoosterCandyPack, 2}}},
+    {"70% sale", 150, 19.99f, {{BoosterHammer, 2}, {BoosterHBomb, 2}, {BoosterVBomb, 2}, {BoosterCandyPack, 2}}},
+    {"80% sale",
+     0,
+     0.99f,
+     {{Coin, 20}, {BoosterHammer, 1}, {BoosterCandyPack, 1}, {BoosterHBomb, 1}, {BoosterVBomb, 1}}},
+}};
+
+void PopupGameClearNew::Start() {
+  OfferPack();
+  Popup::Start();
+}
+
+void PopupGameClearNew::OfferPack() {
+  // WIRE(shop): also when the store is not IAPManager IsStoreInitialized; then hide both pack views.
+  if (IRVManager::CurrentNetStatus() != NetStatus::NetVerified || !packageBehavior) {
+    panelBack->SetSize(kSizeWithoutPack)->SetAnchoredPosition(kPlaceWithoutPack);
+    return;
+  }
+  // WIRE(shop): a paying player gets packageBehavior, filled with shopCoinPackageData[StepPackageIndex] as product
+  // StepPackage_1 + that index; any other starterPackageBehavior with the last entry as StarterPack. Both with
+  // CoinShopType and PurchaseTypeOfPopup StepSalePackage. Hide the other view, and drop `|| !packageBehavior` above.
+}
+
+void PopupGameClearNew::OnEnable() {
+  Owner()->SetLocalScale(1);
+  Popup::OnEnable();
+}
+
+void PopupGameClearNew::OnDisable() {
+  StopAllRoutines();
+  RemoveStarEffect();
+  std::exchange(GameClearLoopSound, {}).Stop();
+}
+
+void PopupGameClearNew::Update() {
+  if (Input::Pressed(Key::Y)) StartRoutine(waitGetStarEffect(kFirstStarDelay, static_cast<int>(ObjsStar.size())));
+}
+
+void PopupGameClearNew::SetPopupLevelSuccess(int score, int level, int starCount) {
+  // WIRE(services): m_TempBox.stageClearedPopupClosedAction = Close.
+  UIManager::Instance()->HideCoinCurrentMenuLayer();
+  nStartLevel = level;
+  TextLevel->SetText(LevelCaption(level));
+  TextScore->SetText("");
+  StartRoutine(GameClearScoreAnimation(score));
+  StartRoutine(waitGetStarEffect(kFirstStarDelay, starCount));
+}
+
+Routine PopupGameClearNew::GameClearScoreAnimation(int targetScore) {
+  GameClearLoopSound = SoundSFX::Play(SFXIndex::GameClearPopupScoreCountLoop, {.loop = true});
+  int shown = 0;
+  for (double t = 0; shown < targetScore; t += Time::DeltaTime() * kCountSharePerSecond) {
+    shown = static_cast<int>(Lerp(0, targetScore, Clamp01(t)));
+    TextScore->SetText(Utils::GetCurrencyNumberString(shown));
+    co_await NextFrame();
+  }
+  std::exchange(GameClearLoopSound, {}).Stop();
+  SoundSFX::Play(SFXIndex::GameClearPopupScoreCountEnd);
+}
+
+Routine PopupGameClearNew::waitGetStarEffect(double delay, int starCount) {
+  co_await Seconds(delay);
+  RemoveStarEffect();
+  for (std::size_t i = 0; i < ObjsStar.size() && std::cmp_less(i, starCount); ++i) {
+    // The effect brings a star of its own down onto the place.
+    ObjsStar[i]->SetActive(true);
+    ObjsStar[i]->Get<Image>()->SetEnabled(false);
+    starEffects.emplace_back(Instantiate(PrefabGetStarEffect, ObjsStar[i]));
+    SoundSFX::Play(kStarSounds.at(i), {.delay = kStarSoundDelay});
+    co_await Seconds(kStarSeconds);
+  }
+  co_await Seconds(kLastStarSeconds);
+
+  DestroyStarEffects();
+  for (Object* star : ObjsStar | std::views::take(starCount)) star->Get<Image>()->SetEnabled(true);
+  StartRoutine(waitIdleStarEffect(kIdleGlowDelay, starCount));
+}
+
+Routine PopupGameClearNew::waitIdleStarEffect(double delay, int starCount) {
+  co_await Seconds(delay);
+  CreateStarIdleEffect(starCount);
+}
+
+void PopupGameClearNew::CreateStarIdleEffect(int starCount) {
+  RemoveStarEffect();
+  for (Object* star : ObjsStar | std::views::take(starCount)) {
+    star->SetActive(true);
+    starEffects.emplace_back(Instantiate(PrefabStarIdleEffect, star));
+  }
+}
+
+void PopupGameClearNew::RemoveStarEffect() {
+  DestroyStarEffects();
+  for (Object* star : ObjsStar) {
+    if (star) star->SetActive(false);
+  }
+}
+
+void PopupGameClearNew::DestroyStarEffects() {
+  for (Object* effect : std::exchange(starEffects, {})) Destroy(effect);
+}
+
+void PopupGameClearNew::OnEventOK() {
+  if (IsClosed()) return;
+  Popup::OnEventOK();
+  // WIRE(services): unless it is Invite, m_TempBox.stageClearedPopupClosedAction = Next;
+  // SendAppEventPopupLevelCleared().
+  AfterLeaving();
+}
+
+void PopupGameClearNew::OnEventClose() {
+  if (IsClosed()) return;
+  // WIRE(services): unless m_TempBox.stageClearedPopupClosedAction is its value 0, SendAppEventPopupLevelCleared().
+  Popup::OnEventClose();
+  AfterLeaving();
+}
+
+void PopupGameClearNew::OnPressNextByAD() {
+  // WIRE(shop): AdNetworkManager ShowRewardAVIAd({this, [this](bool watched) { OnNextAdClosed(watched); }}).
+}
+
+void PopupGameClearNew::OnNextAdClosed(bool watched) {
+  if (!watched) return;
+  GameMain::rewardMove3ByADStart = true;
+  OnEventOK();
+  // WIRE(services): SendAppEventAdCompleted(Coin, Coin, AdRewardType::StartMove3, 3, Level_Result_Popup), then
+  // SendAppEventAdCompleteSimple(AdAccessedBy::Level_Result_Popup).
+}
+
+}  // namespace trellway

@@ -1,0 +1,113 @@
+#include "session/popups/popup_game_over.h"
+
+#include "chips/pools/spawn_string_effect.h"
+#include "data/player_data_manager.h"
+#include "data/server_data_table.h"
+#include "engine/ui/text.h"
+#include "level/map_data.h"
+#include "session/game_main.h"
+#include "session/hud/c_panel_game_ui.h"
+#include "session/popups/goal_icons.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/sound_sfx.h"
+#include "shell/ui_manager.h"
+
+namespace trellway {
+namespace {
+
+constexpr int kPrice = ServerDataTable::PRICE_COIN_CONTINUE_GAME;
+constexpr double kOverhang = 40;
+constexpr Vec2 kPortraitClosePlace{-80, -14};
+constexpr Vec2 kLandscapeClosePlace{-23, -18};
+constexpr double kHiddenDepth = 150;
+constexpr double kPortraitY = 250;
+constexpr double kPackRise = 250;
+constexpr double kPackDelay = 0.3;
+constexpr double kPackSeconds = 0.6;
+
+}  // namespace
+
+void PopupGameOver::Start() {
+  Popup::Start();
+  FitBackground(kOverhang);
+  PosButtonCancel->SetAnchoredPosition(IsLandscape() ? kLandscapeClosePlace : kPortraitClosePlace);
+  ObjButtonAD->SetActive(OffersAd());
+  if (!OffersAd()) ObjNormalButton->SetLocalPosition(Vec2{0, ObjNormalButton->LocalPosition().y});
+
+  HideBelowScreen(kHiddenDepth);
+  SlideInTo(IsLandscape() ? 0 : kPortraitY).OnComplete(this, [this] { tweeningCompleted = true; });
+
+  ListGoals();
+  UIManager::Instance()->SetCoinCurrencyMenuLayer(true);
+  TextCostValue->SetText(std::to_string(kPrice));
+  if (PrefabBundlePack) ShowBundlePack();
+}
+
+void PopupGameOver::SoundPlayShow() { SoundSFX::Play(SFXIndex::PopupOpenEffectSlide); }
+
+bool PopupGameOver::OffersAd() const {
+  const auto* player = PlayerDataManager::Instance();
+  return !IsPlain() && !GameMain::main->alredyGetMoveByAD && !player->IsPayUser() &&
+         MapData::main->gid >= player->NonPayingUserLevelThreshold;
+}
+
+void PopupGameOver::ListGoals() {
+  for (const ShownGoal& goal : GoalsOfLevel()) {
+    const int remaining = GameMain::main->countOfEachTargetCount[goal.kind];
+    if (IsPlain() && remaining <= 0) continue;
+    Instantiate<CollectBlockByGameOver>(PrefabCollect, TargetList)
+        ->SetData(goal.kind, remaining, goal.count, goal.icon);
+  }
+}
+
+void PopupGameOver::ShowBundlePack() {
+  objBundlePack = Instantiate(PrefabBundlePack, Owner()->Parent());
+  objBundlePack->SetLocalPosition(Vec3{0, -kPackRise, 0});
+  Tween::LocalMoveY(objBundlePack, 0, kPackSeconds).SetEase(Ease::InOutBack).SetDelay(kPackDelay);
+  // WIRE(shop): fill its ItemsShopCoinPackage with PopupShopCoin::shopCoinPackageData[0] as product CoinPackage_1, with
+  // CoinShopType and PurchaseTypeOfPopup GameOver.
+}
+
+void PopupGameOver::OnEventOK() {
+  if (IsClosed()) return;
+  auto* player = PlayerDataManager::Instance();
+  if (player->Coin < kPrice) {
+    // WIRE(services): m_TempBox: coin category = CoinCategory::Move, adAccessedBy = Coin_Store_Automatic_Popup.
+    PopupManager::Instance()->OpenPopupShopCoin();
+    return;
+  }
+  player->DecreaseCoin(kPrice);
+  // WIRE(services): m_TempBox.isPurchaseInGameOver = true, append Move5 to listUsedBoosterOrder; with before = Coin +
+  // kPrice: SendAppEventMovePackPurchased(Move5, gid, kPrice, gameContinueCount, before, Coin, countOfEachTargetCount),
+  // SendAppEventCoinConsumed(kPrice, gid, before, Coin, CoinCategory::Move, "Move+ Pack : 5 Moves", 6),
+  // SendAppEventInGameItemUsed(gid, kPrice, 0, Move5, MapData moveCount, MoveCount(), countOfEachTargetCount).
+  ContinueWith(kMovesForCoins);
+}
+
+void PopupGameOver::OnPressAD() {
+  // WIRE(shop): AdNetworkManager ShowRewardAVIAd({this, [this](bool watched) { OnContinueAdClosed(watched); }}).
+}
+
+void PopupGameOver::OnContinueAdClosed(bool watched) {
+  if (!watched) return;
+  GameMain::main->alredyGetMoveByAD = true;
+  ContinueWith(kMovesForAd);
+  // WIRE(services): SendAppEventAdCompleteSimple(AdAccessedBy::Game_Continue).
+}
+
+void PopupGameOver::ContinueWith(int moves) {
+  CPanelGameUI::Instance()->ThrowPurchasedItemEffect(SpawnStringEffectType::SuccessBuyMove, moves,
+                                                     /*gameContinue=*/true);
+  // WIRE(services): ++m_TempBox.gameContinueCount.
+  UIManager::Instance()->HideCoinCurrentMenuLayer();
+  UIManager::Instance()->HideLoading();
+  eventClose = nullptr;
+  Popup::OnEventOK();
+}
+
+void PopupGameOver::OnEventClose() {
+  Popup::OnEventClose();
+  // WIRE(shop): AdNetworkManager HideBanner().
+}
+
+}  // namespace trellway

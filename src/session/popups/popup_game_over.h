@@ -1,0 +1,47 @@
+// PopupGameOver: the offer to go on with a lost level, for coins or for an ad. Closing it gives the level up.
+#pragma once
+
+#include "engine/template.h"
+#include "session/popups/sliding_popup.h"
+
+namespace trellway {
+
+class Text;
+
+// As PopupGameOverCollectInfo it lists the finished goals too, and may offer the ad.
+class PopupGameOver : public SlidingPopup {
+ public:
+  static constexpr int kMovesForCoins = 5;
+  static constexpr int kMovesForAd = 3;
+
+  void Start() override;
+  void OnDestroy() override { Destroy(objBundlePack); }
+  void SoundPlayShow() override;
+  // Continues for coins.
+  void OnEventOK() override;
+  void OnEventClose() override;
+  void OnPressAD();
+
+  bool tweeningCompleted = false;
+
+  // ---- Set by the template
+  Ref<Object> ObjNormalButton;
+  Ref<Object> ObjButtonAD;
+  Ref<Object> PosButtonCancel;
+  Ref<Text> TextCostValue;
+  Ref<Object> TargetList;
+  Template PrefabCollect;     // A CollectBlockByGameOver.
+  Template PrefabBundlePack;  // Optional.
+
+ private:
+  bool IsPlain() const { return m_PopupType == PopupType::PopupGameOver; }
+  bool OffersAd() const;
+  void ListGoals();
+  void ShowBundlePack();
+  void OnContinueAdClosed(bool watched);
+  void ContinueWith(int moves);
+
+  Ref<Object> objBundlePack;
+};
+
+}  // namespace trellway
