@@ -70,7 +70,6 @@ std::map<int, MapData::SubBoardRecords>& MapData::dicArrayServerMapData() { retu
 
 int& MapData::MaxEpisode() { return store->maxEpisode; }
 
-// WIRE(data): set loadLevelRecords to ServerDataTable's LoadGameLevelDataFromLocalFile.
 // WIRE(editor): set onBoardsLost: in SceneType::MapTool, PopupCommonAlarm "Error" / "Sorry, Map board data is lost",
 // MapToolManager's MapDataReset, return true.
 MapData::Hooks& MapData::StoreHooks() { return store->hooks; }

@@ -29,6 +29,7 @@ constexpr Named<std::string Settings::*> kTextFields[] = {
     {"geolocationHost", &Settings::geolocationHost},
     {"storePageHost", &Settings::storePageHost},
     {"policyPageHost", &Settings::policyPageHost},
+    {"helpDeskHost", &Settings::helpDeskHost},
     {"editorSupportHost", &Settings::editorSupportHost},
     {"socialGraphHost", &Settings::socialGraphHost},
     {"crashReportHost", &Settings::crashReportHost},

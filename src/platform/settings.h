@@ -32,6 +32,7 @@ struct Settings {
   std::string geolocationHost;
   std::string storePageHost;
   std::string policyPageHost;
+  std::string helpDeskHost;
   std::string editorSupportHost;
   std::string socialGraphHost;
   std::string crashReportHost;

@@ -1,5 +1,7 @@
 #include "shell/util/json_fields.h"
 
+#include <charconv>
+#include <cmath>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +20,15 @@ void ReadField(const nlohmann::json& record, std::string_view key, int& value) {
     const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
     if (fits) value = static_cast<int>(number);
   }
+}
+
+void ReadField(const nlohmann::json& record, std::string_view key, float& value) {
+  std::string text;
+  ReadField(record, key, text);
+  float number = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (error == std::errc() && stop == end && std::isfinite(number)) value = number;
 }
 
 void ReadField(const nlohmann::json& record, std::string_view key, std::string& value) {

@@ -8,8 +8,9 @@
 
 namespace trellway {
 
-// A field that is missing, null or of no usable type leaves `value` as it is. Neither throws.
+// A field that is missing, null or of no usable type leaves `value` as it is. None throws.
 void ReadField(const nlohmann::json& record, std::string_view key, int& value);
+void ReadField(const nlohmann::json& record, std::string_view key, float& value);
 void ReadField(const nlohmann::json& record, std::string_view key, std::string& value);
 
 }  // namespace trellway

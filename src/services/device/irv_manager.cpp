@@ -1,0 +1,21 @@
+#include "services/device/irv_manager.h"
+
+#include "engine/log.h"
+#include "shell/util/enum_name.h"
+
+namespace trellway {
+
+void IRVManager::Start() { Reachability().OnStatusChanged({this, netStatusChanged}); }
+
+void IRVManager::netStatusChanged(NetStatus newStatus) {
+  LogInfo("network status: {}", EnumName(newStatus));
+  if (newStatus == NetStatus::Error) LogInfo("network error: {}", Reachability().LastError());
+  CheckCurrentNetStatus();
+}
+
+void IRVManager::CheckCurrentNetStatus() {
+  if (CurrentNetStatus() != NetStatus::NetVerified) return;
+  // WIRE(shop): if IAPManager's IsStoreInitFailed and not IsStoreInitialized, call its Initialize().
+}
+
+}  // namespace trellway
