@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "engine/input.h"
-#include "engine/ui/button.h"
 #include "platform/preferences.h"
 #include "platform/services/attribution.h"
 #include "platform/services/device.h"
@@ -12,6 +11,13 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_control_manager.h"
 #include "shell/ui_modal_loading.h"
+#include "data/player_data_manager.h"
+#include "data/server_data_table.h"
+#include "data/game_data_load_manager.h"
+#include "data/market_version_checker.h"
+#include "data/net/net_requests.h"
+#include "services/device/local_push.h"
+#include "services/voskel_game_settings.h"
 
 namespace trellway {
 namespace {
@@ -30,13 +36,14 @@ void UIManager::Start() { StartRoutine(StartServices()); }
 
 Routine UIManager::StartServices() {
   IsInit = true;
-  // WIRE(data): Attribution().Initialize(PlayerDataManager's GetDeviceID()).
+  Attribution().Initialize(PlayerDataManager::GetDeviceID());
   ShowShopBadges();
 
   co_await Seconds(kLateServicesDelay);
-  // WIRE(data): LocalPush::Init_Notification().
+  LocalPush::Init_Notification();
   RegisterLocalNotification();
-  // WIRE(data): VersionChecker = a MarketVersionChecker on a new object; initialise it.
+  VersionChecker = Owner()->AddChild("MarketVersionChecker")->Add<MarketVersionChecker>();
+  VersionChecker->Initialize();
 }
 
 void UIManager::Update() {
@@ -91,9 +98,15 @@ void UIManager::OnPause() {
 
 void UIManager::OnResume() {
   const TimeSpan away = Clock::UtcNow() - appPauseLastTime;
-  // WIRE(data): SetSessionStartDateTimeString; after SessionTimeMinute minutes away, a new session.
+  PlayerDataManager::SetSessionStartDateTimeString();
+  if (TotalMinutes(away) >= ServerDataTable::Instance()->SessionTimeMinute) {
+    PlayerDataManager::Instance()->IsFirstSession = false;
+    // WIRE(services): send the session-start event with the whole hours of `away` and SessionStartedAs::Resumed, then
+    // the user-acquisition source event.
+    PlayerDataManager::SetSessionEndDateTimeString();
+  }
   IsAppPause = false;
-  // WIRE(data): NetRequestResume::Request().
+  NetRequestResume::Request();
   RegisterLocalNotification();
   if (away >= kTablesStaleAfter) ReloadTablesAfterLongPause();
 }
@@ -103,12 +116,12 @@ void UIManager::ReloadTablesAfterLongPause() {
   const bool isLevelUndecided = scene == SceneType::Game && !(GameMain::main && GameMain::main->isGameResult);
   if (scene == SceneType::Title || isLevelUndecided) return;
   refreshLobby = true;
-  // WIRE(data): GameDataLoadManager's StartLoadData().
+  GameDataLoadManager::Instance()->StartLoadData();
 }
 
 void UIManager::OnApplicationQuit() {
   if (!IsAppPause) RegisterLocalNotification();
-  // WIRE(data): store the session end time.
+  PlayerDataManager::SetSessionEndDateTimeString();
   Prefs().Save();
 }
 
@@ -118,8 +131,7 @@ Sprite UIManager::GetServerRewardItemTypeSprite(int itemIndex) const {
 }
 
 std::string UIManager::StoreURL() {
-  const Settings& settings = GetSettings();
-  return ServiceUrl(settings.storePageHost, "/store/apps/details?id=" + settings.bundleName);
+  return ServiceUrl(GetSettings().storePageHost, "/store/apps/details?id=" + VoskelGameSettings::BundleName());
 }
 
 }  // namespace trellway

@@ -5,12 +5,13 @@
 #include "engine/time.h"
 #include "engine/ui/button.h"
 #include "platform/preferences.h"
-#include "platform/services/reachability.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_control_manager.h"
 #include "shell/sound_sfx.h"
 #include "shell/ui_manager.h"
 #include "shell/util/utils.h"
+#include "data/player_data_manager.h"
+#include "services/device/irv_manager.h"
 
 namespace trellway {
 namespace {
@@ -36,13 +37,12 @@ bool IsCoinShop(PopupType type) {
 }
 
 bool HasDoubleShop() {
-  // WIRE(data): PlayerDataManager's EnabledDoubleShopCoin.
-  return false;
+  return PlayerDataManager::Instance()->EnabledDoubleShopCoin;
 }
 
 bool IsDueStarterPack() {
-  // WIRE(data): the scene is Game, PayCount is 0 and CurrentLevelNo >= kStarterPackFromLevel.
-  return kStarterPackFromLevel == 0;
+  const auto* player = PlayerDataManager::Instance();
+  return SceneControlManager::Instance()->CurrentSceneType == SceneType::Game && !player->IsPayUser() && player->CurrentLevelNo >= kStarterPackFromLevel;
 }
 
 bool IsDailyFreeCoinWaiting() {
@@ -87,7 +87,7 @@ void UIManager::OnPopupShopCoin(Button* addButton) {
   auto* popups = PopupManager::Instance();
   if (IsCoinShop(popups->CurrentPopupType)) return;
   SoundSFX::Play(SFXIndex::ButtonClick);
-  if (Reachability().Status() == NetStatus::Offline) {
+  if (IRVManager::IsOffline()) {
     popups->Open(PopupType::PopupConnectionLost);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "platform/settings.h"
 #include "shell/ui_manager.h"
+#include "services/device/local_push.h"
 
 namespace trellway {
 namespace {
@@ -47,7 +48,7 @@ std::string UIManager::GetLocalPushDesc(int index) {
 }
 
 void UIManager::RegisterLocalNotification() {
-  // WIRE(data): LocalPush::DeleteAllNotification().
+  LocalPush::DeleteAllNotification();
 }
 
 }  // namespace trellway

@@ -3,14 +3,14 @@
 #include "engine/ui/text.h"
 #include "shell/ui_manager.h"
 #include "shell/util/utils.h"
+#include "data/player_data_manager.h"
 
 namespace trellway {
 
 void UpdateCoin::Awake() { text = Owner()->Get<Text>(); }
 
 void UpdateCoin::LateUpdate() {
-  // WIRE(data): PlayerDataManager's Coin in place of the 0.
-  if (!UIManager::holdOnUpdateCoin) text->SetText(Utils::GetCurrencyNumberString(0));
+  if (!UIManager::holdOnUpdateCoin) text->SetText(Utils::GetCurrencyNumberString(PlayerDataManager::Instance()->Coin));
 }
 
 }  // namespace trellway

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "platform/settings.h"
+#include "services/voskel_game_settings.h"
 
 namespace trellway {
 namespace {
 
 bool ListsThisTitle(const std::vector<std::string>& titleCodes) {
-  return std::ranges::count(titleCodes, GetSettings().crossPromotionAppId) > 0;
+  return std::ranges::count(titleCodes, VoskelGameSettings::LuCrossPromotionAppID()) > 0;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_control_manager.h"
 #include "shell/sound_sfx.h"
+#include "services/global_setting.h"
 
 namespace trellway {
 namespace {
@@ -91,12 +92,12 @@ void Popup::StartPopupTween() {
 }
 
 void Popup::ZoomIn() {
-  // WIRE(data): Time::SetTargetFrameRate(GlobalSetting::FPS).
+  Time::SetTargetFrameRate(GlobalSetting::FPS);
   const Vec2 orgScale = Owner()->LocalScale();
   Owner()->SetLocalScale(0);
   Tween::Scale(Owner(), orgScale, tweenTimeToOpen).SetEase(Ease::OutBack).OnComplete(this, [] {
     if (SceneControlManager::Instance()->CurrentSceneType != SceneType::Game) return;
-    // WIRE(data): Time::SetTargetFrameRate(GlobalSetting::LOW_FPS).
+    Time::SetTargetFrameRate(GlobalSetting::LOW_FPS);
   });
 }
 

@@ -1,6 +1,7 @@
 #include "shell/popups/popup_common.h"
 
 #include "engine/ui/text.h"
+#include "data/localizing_string_manager.h"
 
 namespace trellway {
 
@@ -8,7 +9,8 @@ void PopupCommon::SetText(const std::string& title, const std::string& message, 
   if (!title.empty()) TextTitle->SetText(title);
   if (!message.empty()) TextMessage->SetText(message);
   if (TextButton && !button.empty()) TextButton->SetText(button);
-  // WIRE(data): LocalizingStringManager's SetFont on TextTitle and TextMessage.
+  LocalizingStringManager::SetFont(TextTitle);
+  LocalizingStringManager::SetFont(TextMessage);
 }
 
 }  // namespace trellway

@@ -82,6 +82,8 @@ class PopupManager : public MonoSingleton<PopupManager> {
   bool IsOnTop(PopupType type) const { return CurrentPopup && CurrentPopupType == type; }
   void Dismiss(Popup* popup);
   void RefreshTop();
+  // Closing the offer leads on to the coin shop.
+  bool OpenOfferBeforeCoins(PopupType offer);
 
   std::vector<Ref<Popup>> listOpenedPopupObject;
   std::deque<WaitingPopupItem> waitingPopups;

@@ -1,17 +1,14 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/ui_manager.h"
+#include "data/player_data_manager.h"
+#include "data/server_data_table.h"
 
 namespace trellway {
 
 void PopupManager::OpenPopupShopCoin() {
-  // WIRE(data): StartPackData's IsOpenStartPackTime holds, its IsBuy is 0 and its open time is not empty.
-  const bool offersStarterPack = false;
-  if (offersStarterPack && !IsSeasonSpinOnTop()) {
-    if (Popup* pack = Open(PopupType::PopupStarterPack)) {
-      pack->eventClose = {this, [this] { StarterPackCloseEventAfterShopCoinButtonPress(); }};
-    }
-    return;
-  }
+  const auto* offer = PlayerDataManager::Instance()->GetData<StartPackData>();
+  const bool offersStarterPack = offer && offer->IsOpenStartPackTime() && !offer->IsBuy && !offer->OpenTime.empty();
+  if (offersStarterPack && !IsSeasonSpinOnTop() && OpenOfferBeforeCoins(PopupType::PopupStarterPack)) return;
   if (OpenSeasonSpinPackage() || CheckSeasonEvent()) return;
   StarterPackCloseEventAfterShopCoinButtonPress();
 }
@@ -23,9 +20,24 @@ void PopupManager::StarterPackCloseEventAfterShopCoinButtonPress() {
 }
 
 bool PopupManager::CheckSeasonEvent() {
-  // WIRE(data): the first EventConstants::eEventKey with a server row, whose local state IsEventOn and IsShopOn and
-  // whose row IsEventTime and IsSpecialOffer, opens NameSpecialPopup and gives true.
+  const CommonUserLocalData* localData = PlayerDataManager::Instance()->commonUserLocalData.get();
+  for (const eEventKey key : EventConstants::kKeys) {
+    const AbstractServerData* row = ServerDataTable::Instance()->CServerDataTable.GetDataKey(key);
+    const AbstractUserEventLocalData* state = localData ? localData->GetDataKey(key) : nullptr;
+    if (!row || !state || !state->IsEventOn || !state->IsShopOn()) continue;
+    if (!row->IsEventTime() || !row->IsSpecialOffer()) continue;
+    // WIRE(services): set the analytics scratch record's coin category to row->AppEventCoinCategory().
+    return OpenOfferBeforeCoins(row->NameSpecialPopup());
+  }
   return false;
+}
+
+bool PopupManager::OpenOfferBeforeCoins(PopupType offer) {
+  Popup* popup = Open(offer);
+  // WIRE(shop): the starter pack and the sales take this as their own ActionCloseEvent, which runs after their funnel
+  // event; the same goes for the starter pack in UIManager::OnPopupShopCoin.
+  if (popup) popup->eventClose = {this, [this] { StarterPackCloseEventAfterShopCoinButtonPress(); }};
+  return popup != nullptr;
 }
 
 bool PopupManager::IsSeasonSpinOnTop() const {

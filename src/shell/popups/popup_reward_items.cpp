@@ -9,6 +9,7 @@
 #include "shell/ui_manager.h"
 #include "shell/ui_overlay_effect_manager.h"
 #include "shell/util/transform_extension.h"
+#include "data/player_data_manager.h"
 
 namespace trellway {
 namespace {
@@ -16,11 +17,6 @@ namespace {
 constexpr double kRowShiftPerSlot = -100;
 constexpr double kClaimDelayWithOffer = 2;
 constexpr Vec2 kCoinFlyStart{0, 100};
-
-std::string CountText(ServerItemIndex /*item*/, int value) {
-  // WIRE(data): PlayerDataManager's GetRewardCountValue(item, value).
-  return "x " + std::to_string(value);
-}
 
 }  // namespace
 
@@ -35,7 +31,7 @@ void PopupRewardItems::SetData(ServerItemIndex item_index, int value, bool enalb
 void PopupRewardItems::SetData(ServerItemIndex item_index, int value, int moveCount, bool enalbeRewardVideoAD) {
   SetData(item_index, value, enalbeRewardVideoAD);
   Text* moves = items.front().TextMoveValue;
-  moves->SetText(CountText(item_index, moveCount));
+  moves->SetText(PlayerDataManager::GetRewardCountValue(item_index, moveCount));
   moves->Owner()->SetActive(true);
 }
 
@@ -63,7 +59,7 @@ void PopupRewardItems::SetItem(std::size_t index, const RewardItemData& item) {
   const Slot& slot = items.at(index);
   slot.ImageRewardItem->sprite = UIManager::Instance()->GetServerRewardItemTypeSprite(item.item_index);
   slot.ImageRewardItem->SetEnabled(static_cast<bool>(slot.ImageRewardItem->sprite));
-  slot.TextRewardValue->SetText(CountText(item.item_index, item.value));
+  slot.TextRewardValue->SetText(PlayerDataManager::GetRewardCountValue(item.item_index, item.value));
   slot.TextMoveValue->Owner()->SetActive(false);
 }
 
@@ -88,7 +84,7 @@ void PopupRewardItems::OnPressDoubleRewardForWatchAD() {
 void PopupRewardItems::RecevieRewardWatchAD(bool success) {
   if (!success) return;
   // WIRE(services): SendAppEventAdCompleteSimple with AdAccessedBy::DailySpin.
-  // WIRE(data): RewardServerItem(recvedRewardItemData's item and value, Daily_Bonus_Double_Watch_AD, -1, false).
+  PlayerDataManager::Instance()->RewardServerItem(recvedRewardItemData.item_index, recvedRewardItemData.value, ItemEarnedBy::Daily_Bonus_Double_Watch_AD);
   Popup::OnEventClose();
   PopupManager::Instance()
       ->Open<PopupRewardItems>(PopupType::PopupRewardItems,

@@ -4,14 +4,17 @@
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "platform/services/device.h"
-#include "platform/services/reachability.h"
 #include "platform/services/social.h"
 #include "session/game_main.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_control_manager.h"
-#include "shell/scenes/scene_title.h"
 #include "shell/sound_sfx.h"
 #include "shell/ui_manager.h"
+#include "data/player_data_manager.h"
+#include "data/server_data_table.h"
+#include "services/device/irv_manager.h"
+#include "services/build_number.h"
+#include "services/device/android_native_utils.h"
 
 namespace trellway {
 namespace {
@@ -27,8 +30,8 @@ bool IsSignedIn() {
 
 void PopupSetting::SetPopup(OptionMenuType menuType) {
   type = menuType;
-  // WIRE(data): deviceID shows PlayerDataManager's GetDeviceID().
-  if (DebugBuildVersion) DebugBuildVersion->SetText(VersionLabel());
+  deviceID->SetText(PlayerDataManager::GetDeviceID());
+  if (DebugBuildVersion) DebugBuildVersion->SetText(BuildNumber::VersionLabel());
   buttonHome->SetActive(type == OptionMenuType::Lobby);
   buttonQuit->SetActive(type == OptionMenuType::Game);
   // WIRE(shop): when type is Game, AdNetworkManager's ShowBanner().
@@ -36,7 +39,9 @@ void PopupSetting::SetPopup(OptionMenuType menuType) {
 
 void PopupSetting::OnEnable() {
   Popup::OnEnable();
-  // WIRE(data): the toggles are on while IsOnSoundBGM and IsOnSoundEffect are off.
+  const auto* player = PlayerDataManager::Instance();
+  ToggleSoundBGMButton->SetOn(!player->IsOnSoundBGM);
+  ToggleSoundEffectButton->SetOn(!player->IsOnSoundEffect);
 }
 
 // Signing in ends while the popup is open.
@@ -52,14 +57,16 @@ void PopupSetting::OnEventClose() {
 
 void PopupSetting::OnToggleSoundBGMButton(bool changed) {
   SoundSFX::Play(SFXIndex::ButtonClick);
-  Sound().SetMusicVolume(changed ? 0 : 1);
-  // WIRE(data): IsOnSoundBGM = !changed; SaveOptionSound().
+  auto* player = PlayerDataManager::Instance();
+  player->IsOnSoundBGM = !changed;
+  player->SaveOptionSound();
 }
 
 void PopupSetting::OnToggleSoundEffectButton(bool changed) {
-  Sound().SetEffectsOff(changed);
+  auto* player = PlayerDataManager::Instance();
+  player->IsOnSoundEffect = !changed;
   if (changed) Sound().StopEffects();
-  // WIRE(data): IsOnSoundEffect = !changed; SaveOptionSound().
+  player->SaveOptionSound();
   SoundSFX::Play(SFXIndex::ButtonClick);
 }
 
@@ -68,7 +75,7 @@ void PopupSetting::OnPressButtonFacebook() {
   if (IsSignedIn()) {
     // WIRE(services): FacebookManager's CallFBLogout().
     OnEventClose();
-  } else if (Reachability().Status() == NetStatus::Offline) {
+  } else if (IRVManager::IsOffline()) {
     PopupManager::Instance()->Open(PopupType::PopupConnectionLost);
   } else {
     // WIRE(services): UIManager's ShowLoading(), then FacebookManager's sign-in from
@@ -88,13 +95,14 @@ void PopupSetting::OnPressGameQuit() {
 }
 
 void PopupSetting::OnPressCopyToClipboard() {
-  // WIRE(data): AndroidNativeUtils' SetTextToClipboard("DeviceID : {0}") and ShowToast("Copied to clipboard.").
+  AndroidNativeUtils::SetTextToClipboard("DeviceID : " + PlayerDataManager::GetDeviceID());
+  AndroidNativeUtils::ShowToast("Copied to clipboard.");
 }
 
 void PopupSetting::OnPressHelpShiftFAQ() { ButtonLinkToCSUrl::OnPressButton(); }
 
 void ButtonLinkToCSUrl::OnPressButton() {
-  // WIRE(data): Device().OpenUrl(ServerDataTable's faqCsUrl).
+  Device().OpenUrl(ServerDataTable::Instance()->faqCsUrl);
 }
 
 }  // namespace trellway

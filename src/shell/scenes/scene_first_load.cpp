@@ -3,11 +3,14 @@
 #include "engine/time.h"
 #include "shell/scenes/scene_control_manager.h"
 #include "shell/ui_manager.h"
+#include "data/game_data_load_manager.h"
+#include "services/global_setting.h"
 
 namespace trellway {
 
 void SceneFirstLoad::Start() {
-  // WIRE(data): Time::SetTargetFrameRate(GlobalSetting::FPS); GlobalSetting::LoadConfigData().
+  Time::SetTargetFrameRate(GlobalSetting::FPS);
+  GlobalSetting::LoadConfigData();
 
   auto* scenes = SceneControlManager::Instance();
   scenes->CurrentScene = this;
@@ -15,8 +18,8 @@ void SceneFirstLoad::Start() {
 
   // WIRE(services): LuCrossPromotion::LoadData().
   UIManager::Instance()->HideCoinCurrentMenuLayer();
-  // WIRE(data): GameDataLoadManager's StartLoadData(), then its MoveToLobbyScene() in place of the next line.
-  scenes->LoadScene(SceneType::Lobby);
+  GameDataLoadManager::Instance()->StartLoadData();
+  GameDataLoadManager::Instance()->MoveToLobbyScene();
 }
 
 }  // namespace trellway

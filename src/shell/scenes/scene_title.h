@@ -1,7 +1,6 @@
 // The root of a title scene: it shows the version and moves on to the lobby.
 #pragma once
 
-#include <string>
 
 #include "shell/scenes/scene_class.h"
 
@@ -15,8 +14,5 @@ class SceneTitle : public SceneClass {
 
   Ref<Text> TextVersion;
 };
-
-// "Ver : 1.2.3-45.abcdef": the app's version, the build number and the source hash.
-std::string VersionLabel();
 
 }  // namespace trellway

@@ -11,6 +11,9 @@
 #include "templates/kit/dialog.h"
 #include "templates/shell/shell_templates.h"
 #include "templates/templates.h"
+#include "data/player_data_manager.h"
+#include "data/server_data_table.h"
+#include "services/device/irv_manager.h"
 
 namespace trellway {
 namespace {
@@ -19,6 +22,13 @@ constexpr double kBackgroundDepth = -10;
 constexpr double kPopupDepth = 10;
 constexpr double kOverlayDepth = 12;
 constexpr double kSceneFadeDepth = 21;
+
+// The managers with nothing to show that must run from the first frame, whether or not anything has asked for them.
+void AddServices(Object* services) {
+  services->Add<ServerDataTable>();
+  services->Add<PlayerDataManager>();
+  services->Add<IRVManager>();
+}
 
 void AddSceneControl(Object* managers) {
   Object* holder = managers->AddChild("SceneControlManager");
@@ -113,6 +123,7 @@ void BuildUpdateBanner(Object* root) {
 
 void AddManagers(Object* scene) {
   Object* managers = scene->AddChild("Managers");
+  AddServices(managers->AddChild("Services"));
   AddSceneControl(managers);
   AddPopupsAndBanners(managers);
   AddUIManager(managers);
