@@ -17,6 +17,11 @@ CanvasGroup* GroupOf(Object* object) {
   return group ? group : object->Add<CanvasGroup>();
 }
 
+void PutDirectlyBehind(Object* moved, const Object* sibling) {
+  moved->SetAsLastSibling();
+  moved->SetSiblingIndex(sibling->SiblingIndex());
+}
+
 // A popup that is opened late in a frame would flash at full size before its opening animation shrinks it.
 class HiddenUntilStart : public Component {
  public:
@@ -53,10 +58,7 @@ Popup* PopupManager::Open(PopupType type, const PopupOptions& options) {
   popup->Open(type, options);
   popup->enableBackBlockingClose = options.enableBackCloseButton;
 
-  if (popup->EnableOverlapPopup && ObjBackBlocking) {
-    ObjBackBlocking->SetAsLastSibling();
-    object->SetAsLastSibling();
-  }
+  if (popup->EnableOverlapPopup && ObjBackBlocking) PutDirectlyBehind(ObjBackBlocking, object);
   listOpenedPopupObject.emplace_back(popup);
   RefreshTop();
   if (options.enableBlocking) OnOffBackBlocker(true);
@@ -170,6 +172,15 @@ void PopupManager::RefreshTop() {
     blockerCloses = top->enableBackBlockingClose;
     top->Owner()->SetActive(true);
   }
+  if (ObjShade) ShadeCoveredPopups();
+}
+
+void PopupManager::ShadeCoveredPopups() {
+  const std::size_t count = listOpenedPopupObject.size();
+  const bool isNeeded =
+      count > 1 && ObjBackBlocking->SiblingIndex() < listOpenedPopupObject[count - 2]->Owner()->SiblingIndex();
+  ObjShade->SetActive(isNeeded);
+  if (isNeeded) PutDirectlyBehind(ObjShade, CurrentPopup->Owner());
 }
 
 }  // namespace trellway

@@ -71,6 +71,7 @@ class PopupManager : public MonoSingleton<PopupManager> {
   Ref<Camera> PopupCamera;
   Ref<Object> ParentPopupGroup;
   Ref<Object> ObjBackBlocking;
+  Ref<Object> ObjShade;  // Dims the popups that lie between the blocker and the top one.
   Template PrefabCombinationBG;
 
  private:
@@ -82,6 +83,7 @@ class PopupManager : public MonoSingleton<PopupManager> {
   bool IsOnTop(PopupType type) const { return CurrentPopup && CurrentPopupType == type; }
   void Dismiss(Popup* popup);
   void RefreshTop();
+  void ShadeCoveredPopups();
   // Closing the offer leads on to the coin shop.
   bool OpenOfferBeforeCoins(PopupType offer);
 

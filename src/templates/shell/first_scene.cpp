@@ -59,6 +59,9 @@ void AddPopupsAndBanners(Object* managers) {
   blocker->Add<EventTrigger>()->onClick.Add(popups, [popups](const PointerEvent&) { popups->OnPressBlocker(); });
   blocker->SetActive(false);
   popups->ObjBackBlocking = blocker;
+  popups->ObjShade = canvas->Owner()->AddChild("Shade")->Stretch();
+  popups->ObjShade->Add<Image>(Sprite(), theme::kVeil.WithAlpha(0.55));
+  popups->ObjShade->SetActive(false);
 
   holder->Add<BannerManager>()->ParentPopupGroup = canvas->Owner();
 }

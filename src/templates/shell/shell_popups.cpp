@@ -145,7 +145,7 @@ void BuildRewardItems(Object* root) {
 
   auto* popup = root->Add<PopupRewardItems>();
   kit::Dialog dialog(popup, "Your reward!", 640, {.width = 680, .hue = Hue::Pink, .hasCloseButton = false});
-  kit::Rays(dialog.panel, {0, 85}, 330);
+  kit::Rays(dialog.panel, {0, 75}, 340, theme::kGold.WithAlpha(0.6));
   popup->gridRoot = dialog.panel->AddChild("Items", {0, 100});
   double x = 0;
   for (PopupRewardItems::Slot& slot : popup->items) {

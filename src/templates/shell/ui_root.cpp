@@ -46,7 +46,7 @@ UIModalLoading* AddLoadingVeil(Object* parent) {
 }
 
 Object* AddShopBadge(Object* bar, std::string name, std::string text, kit::Hue hue) {
-  Object* badge = kit::Holder(kit::Badge(bar, std::move(text), {146, -34}, hue, 84));
+  Object* badge = kit::Holder(kit::Badge(bar, std::move(text), {160, 22}, hue, 84));
   badge->SetName(std::move(name));
   badge->Add<UITweenScale>()->loop = true;
   badge->SetActive(false);
@@ -77,7 +77,7 @@ void AddCoinBar(Object* parent, UIManager* ui) {
 
 void BuildGainLight(Object* root) {
   Object* light = root->AddChild("Light");
-  kit::Rays(light, {}, 420);
+  kit::Rays(light, {}, 460, theme::kGold.WithAlpha(0.35));
   root->Add<Animator>()->AddState("Grow").Track(light, Animated::Scale, {{0, 0}, {0.5, 1, Ease::OutBack}});
   light->SetLocalScale(0);
 }

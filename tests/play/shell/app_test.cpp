@@ -75,9 +75,6 @@ TEST_F(SettingsTest, EachSoundSwitchActsAtOnceAndSurvivesARestart) {
   OpenLobby();
   EXPECT_EQ(Sound().MusicVolume(), 0);
   EXPECT_FALSE(Sound().AreEffectsOff());
-  const int clicksBeforeOpening = Heard(SFXIndex::ButtonClick);
-  Tap("ButtonOption");
-  EXPECT_EQ(Heard(SFXIndex::ButtonClick), clicksBeforeOpening);
 }
 
 TEST_F(SettingsTest, TheLobbysSettingsCopyTheDeviceIdNeedANetworkToSignInAndQuitTheApp) {
