@@ -23,6 +23,9 @@ class SoundSFX {
   // The same after scaled seconds, unless the host is gone or inactive by then.
   static void PlayCapDelay(Component* host, double delay, SFXIndex index, std::string cappedId = {});
 
+  // The sound manager reports a missing clip when it is played.
+  static void CheckMissingAudioFile() {}
+
   // Empty for an index that has no clip.
   static std::string_view ClipName(SFXIndex index);
 };

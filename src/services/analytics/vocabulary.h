@@ -118,6 +118,9 @@ enum class ItemEarnedBy {
   Other_Reward,
 };
 
+// How the player came to a slot machine.
+enum class eHalloweenSlotAccessed { AUTOMATIC = 1, ICON = 2, ETC = 3 };
+
 enum class SessionStartedAs { Resumed, Relaunched, First_Launch };
 
 }  // namespace trellway

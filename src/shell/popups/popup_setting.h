@@ -25,6 +25,10 @@ class PopupSetting : public Popup {
   void OnPressGameQuit();
   void OnPressCopyToClipboard();
   void OnPressHelpShiftFAQ();
+  // This title has no game service, so no button is bound to these.
+  void OnPressGPGSRanking() {}
+  void OnPressGPGSAchievement() {}
+  void OnPressGPGSLoginOrLogout() {}
 
   Ref<Object> buttonHome;
   Ref<Object> buttonQuit;
