@@ -60,7 +60,7 @@ void AddPopupsAndBanners(Object* managers) {
   blocker->SetActive(false);
   popups->ObjBackBlocking = blocker;
   popups->ObjShade = canvas->Owner()->AddChild("Shade")->Stretch();
-  popups->ObjShade->Add<Image>(Sprite(), theme::kVeil.WithAlpha(0.55));
+  popups->ObjShade->Add<Image>(Sprite(), theme::kVeil.WithAlpha(0.55))->takesPointer = false;
   popups->ObjShade->SetActive(false);
 
   holder->Add<BannerManager>()->ParentPopupGroup = canvas->Owner();

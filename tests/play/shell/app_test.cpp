@@ -9,7 +9,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class PauseTest : public ShellTest {
  protected:
@@ -91,6 +90,20 @@ TEST_F(SettingsTest, TheLobbysSettingsCopyTheDeviceIdNeedANetworkToSignInAndQuit
 
   Game().Tap("ButtonHome");
   EXPECT_TRUE(Game().App().IsQuitRequested());
+}
+
+TEST_F(SettingsTest, InALevelTheSettingsAndTheBackKeyBothOfferToQuitIt) {
+  Play(LevelBuilder({"R R G R", "B G B B"}).Goal("N1", 9));
+  UI().eventCancelBooster.Add(&UI(), [this] { log.emplace_back("booster cancelled"); });
+  Tap("ButtonOption");
+  EXPECT_THAT(log, ElementsAre("booster cancelled"));
+  EXPECT_FALSE(Game().CanTap("ButtonHome"));
+  Tap("ButtonQuit");
+  EXPECT_EQ(Popups().CurrentPopupType, PopupType::PopupGameQuit);
+
+  Popups().CloseAllPopup();
+  Game().PressKey(Key::Escape);
+  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupGameQuit"));
 }
 
 TEST_F(SettingsTest, TheBackKeyInTheLobbyQuitsWhenThereIsNothingToPromote) {

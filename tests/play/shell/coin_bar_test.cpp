@@ -82,6 +82,7 @@ TEST_F(CoinBarTest, TheAddButtonComesBackHoweverTheShopEnds) {
 
   Platform::Current().reachability.SetStatus(NetStatus::NetVerified);
   Tap("ButtonAddCoin");
+  // WIRE(shop): expect that PopupShopCoin is open now and that the button cannot be tapped.
   Popups().CloseAllPopup();
   EXPECT_TRUE(Game().CanTap("ButtonAddCoin"));
 }
