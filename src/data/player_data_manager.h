@@ -49,6 +49,7 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
   // ---- Purchases
   bool IsPayUser() const { return PayCount > 0; }
   bool IsHighLevelNonPayingUser() const { return !IsPayUser() && CurrentLevelNo >= NonPayingUserLevelThreshold; }
+  bool IsDueStarterPack() const { return PayCount == 0 && CurrentLevelNo >= kStarterPackFromLevel; }
   void SetNonPayingUserLevel(int value) { NonPayingUserLevelThreshold = value; }
   void SavePayInfo();
   void IncStepPackageIndex();
@@ -135,6 +136,7 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
 
  private:
   static constexpr int kBeforeItsReaders = -1000;
+  static constexpr int kStarterPackFromLevel = 50;
 
   void LoadBalances();
   void LoadPayInfo();

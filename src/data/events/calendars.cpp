@@ -12,8 +12,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr int kStarterPackFromLevel = 50;
-
 template <class Kind>
 struct Season {
   Kind event;
@@ -83,8 +81,7 @@ DateTime PeriodEventData::GetPeriodStartDateTime(PeriodEvent event) { return Win
 DateTime PeriodEventData::GetPeriodEndDateTime(PeriodEvent event) { return WindowOf(kPacks, event).end; }
 
 void PeriodEventData::OnEventClosePeriodEventPopup() {
-  const PlayerDataManager* player = PlayerDataManager::Instance();
-  if (player->PayCount == 0 && player->CurrentLevelNo >= kStarterPackFromLevel) {
+  if (PlayerDataManager::Instance()->IsDueStarterPack()) {
     PopupManager::Instance()->Open(PopupType::PopupStarterPack);
   }
 }

@@ -1,3 +1,4 @@
+#include "data/localizing_string_manager.h"
 #include "templates/kit/hues.h"
 #include "templates/kit/kit.h"
 
@@ -32,7 +33,8 @@ Text* Lettered(Object* parent, const Banner& banner, std::string text, const Vec
   return Label(holder, std::move(text), {0, banner.textLift}, LookOn(hue, banner.textSize), width - 2 * banner.margin);
 }
 
-Text* Words(Object* parent, std::string text, const Vec2& position, const Vec2& size, const TextLook& look) {
+// A caption that has a row in assets/text appears in the device's language.
+Text* Words(Object* parent, std::string_view text, const Vec2& position, const Vec2& size, const TextLook& look) {
   TextStyle style;
   style.size = look.size;
   if (look.outline != kClear) {
@@ -41,13 +43,13 @@ Text* Words(Object* parent, std::string text, const Vec2& position, const Vec2& 
     style.shadowOffset = {0, -look.size * kShadowShare};
     style.shadowColor = look.outline;
   }
-  return parent->AddChild("Text", position, size)->Add<Text>(std::move(text), style, look.color);
+  return parent->AddChild("Text", position, size)->Add<Text>(LocalizingStringManager::Caption(text), style, look.color);
 }
 
 }  // namespace
 
 Text* Label(Object* parent, std::string text, const Vec2& position, const TextLook& look, double width, Align align) {
-  Text* label = Words(parent, std::move(text), position, {width, look.size * kLineHeight}, look);
+  Text* label = Words(parent, text, position, {width, look.size * kLineHeight}, look);
   label->style.align = align;
   label->style.shrinkToFit = width > 0;
   return label;
@@ -58,7 +60,7 @@ Text* Heading(Object* parent, std::string text, const Vec2& position, double wid
 }
 
 Text* Paragraph(Object* parent, std::string text, const Vec2& position, const Vec2& size, const TextLook& look) {
-  Text* paragraph = Words(parent, std::move(text), position, size, look);
+  Text* paragraph = Words(parent, text, position, size, look);
   paragraph->style.wrap = true;
   return paragraph;
 }
