@@ -1,25 +1,23 @@
 #include <algorithm>
 #include <optional>
 
+#include "data/player_data_manager.h"
 #include "engine/draw/camera.h"
 #include "engine/time.h"
 #include "engine/ui/button.h"
 #include "platform/preferences.h"
+#include "services/device/irv_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_control_manager.h"
 #include "shell/sound_sfx.h"
 #include "shell/ui_manager.h"
 #include "shell/util/utils.h"
-#include "data/player_data_manager.h"
-#include "services/device/irv_manager.h"
 
 namespace trellway {
 namespace {
 
 constexpr double kRestingDepth = 1;
 constexpr double kRaisedDepth = 13;
-
-constexpr int kStarterPackFromLevel = 50;
 
 constexpr int kWorthOfFlyingCoin = 10;
 constexpr int kMostFlyingCoins = 10;
@@ -36,13 +34,11 @@ bool IsCoinShop(PopupType type) {
          type == PopupType::PopupCoinShop2;
 }
 
-bool HasDoubleShop() {
-  return PlayerDataManager::Instance()->EnabledDoubleShopCoin;
-}
+bool HasDoubleShop() { return PlayerDataManager::Instance()->EnabledDoubleShopCoin; }
 
 bool IsDueStarterPack() {
-  const auto* player = PlayerDataManager::Instance();
-  return SceneControlManager::Instance()->CurrentSceneType == SceneType::Game && !player->IsPayUser() && player->CurrentLevelNo >= kStarterPackFromLevel;
+  return SceneControlManager::Instance()->CurrentSceneType == SceneType::Game &&
+         PlayerDataManager::Instance()->IsDueStarterPack();
 }
 
 bool IsDailyFreeCoinWaiting() {
