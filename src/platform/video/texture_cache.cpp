@@ -40,15 +40,16 @@ void Premultiply(SDL_Surface& picture) {
 TextureCache::TextureCache(RenderTarget& target, std::filesystem::path folder)
     : target(target), artFolder(std::move(folder)) {
   for (const SpriteData& sprite : ReadSpriteTable(artFolder)) {
-    double& density = pages[sprite.page].density;
-    density = std::max(density, sprite.width / sprite.size.x);
+    Page& page = pages[sprite.page];
+    page.pixels += sprite.width * sprite.height;
+    page.units += sprite.size.x * sprite.size.y;
   }
 }
 
 void TextureCache::BeginFrame(double pixelsPerUnit) {
   ++frame;
   for (auto& [name, page] : pages) {
-    const bool halve = page.density >= pixelsPerUnit * kSpareDetailToHalve;
+    const bool halve = std::sqrt(page.pixels / page.units) >= pixelsPerUnit * kSpareDetailToHalve;
     if (std::exchange(page.halved, halve) != halve) loadedPages.erase(name);
   }
 }

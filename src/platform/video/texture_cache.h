@@ -33,7 +33,9 @@ class TextureCache {
 
  private:
   struct Page {
-    double density = 0;  // Pixels to a unit, of its most detailed sprite.
+    // The area of its sprites, in pixels and in square units.
+    double pixels = 0;
+    double units = 0;
     bool halved = false;
   };
 
