@@ -77,6 +77,9 @@ void Driver::Swap(BoardPosition from, BoardPosition to) {
 
 void Driver::TapCell(BoardPosition cell) { Click(PointOfCell(cell)); }
 
-void Driver::TapBooster(std::string_view kind) { Tap(fmt::format("Booster{}", kind)); }
+void Driver::TapBooster(std::string_view kind) {
+  Tap(fmt::format("Booster{}", kind));
+  Wait(2 * GameMain::kSettleSeconds);  // An armed booster first makes sure that the board is still.
+}
 
 }  // namespace trellway

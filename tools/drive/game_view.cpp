@@ -126,7 +126,6 @@ bool IsWaitingForPlayer() {
   // The start message leaves by itself.
   const auto* popups = PopupManager::Instance();
   if (popups->CurrentPopup) return popups->CurrentPopupType != PopupType::PopupGameMessageStart;
-  // WIRE(flow): a booster that is armed and waits for its target cell counts as waiting for the player.
   return scenes->CurrentSceneType != SceneType::Game || IsBoardReady();
 }
 

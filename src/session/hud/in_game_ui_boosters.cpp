@@ -7,17 +7,21 @@
 #include "engine/random.h"
 #include "engine/ui/text.h"
 #include "level/map_data.h"
+#include "session/boosters/booster.h"
+#include "session/boosters/button_booster.h"
 #include "session/flight_object.h"
 #include "session/game_main.h"
 #include "session/hud/c_panel_game_ui.h"
 #include "session/hud/in_game_ui_orientation_variable.h"
 #include "shell/sound_sfx.h"
 #include "shell/ui_manager.h"
+#include "shell/util/enum_name.h"
 
 namespace trellway {
 
 namespace {
 
+constexpr double kButtonScale = 1.2;
 constexpr double kAppearSeconds = 0.5;
 constexpr double throwEffectTime = 1.5;
 constexpr double kLandingScale = 0.5;
@@ -86,14 +90,20 @@ void ShowGain(Object* target, int count) {
 }  // namespace
 
 void InGameUIOrientationVariable::BuildBoosterBar() {
-  // WIRE(flow): for each kind i of PlayerDataManager::enableBoosterIndexes: Instantiate "ButtonBooster" under
-  // boosterRoot, named "Booster" + EnumName(kind), at scale 1.2; ForceStart(kind); push its booster to boosterUI;
-  // booster->ForceStart(); SetUiIndex(i).
+  for (const BoosterType kind : PlayerDataManager::enableBoosterIndexes) {
+    auto* button = Instantiate<ButtonBooster>("ButtonBooster", boosterRoot);
+    button->Owner()->SetName("Booster" + EnumName(kind));
+    button->Owner()->SetLocalScale(kButtonScale);
+    button->ForceStart(kind);
+    button->booster->ForceStart();
+    button->booster->SetUiIndex(static_cast<int>(boosterUI.size()));
+    boosterUI.push_back(button->booster);
+  }
   UpdateTextBoosterCount();
 }
 
 void InGameUIOrientationVariable::UpdateTextBoosterCount() {
-  // WIRE(flow): UpdateTextBoosterCount() on each of boosterUI.
+  for (Booster* booster : boosterUI) booster->UpdateTextBoosterCount();
 }
 
 Object* InGameUIOrientationVariable::BoosterButtonOf(BoosterType boosterType) const {

@@ -8,6 +8,7 @@
 #include "session/scene_game.h"
 #include "templates/board/board_templates.h"
 #include "templates/effects/effect_table.h"
+#include "templates/session/booster_templates.h"
 #include "templates/session/hud_templates.h"
 #include "templates/session/level_popups.h"
 #include "templates/templates.h"
@@ -78,6 +79,7 @@ void RegisterSessionTemplates() {
   RegisterTemplate("Eff_Finale", BuildFinale);
   RegisterStartPopups();
   RegisterEndPopups();
+  RegisterBoosterTemplates();
 }
 
 }  // namespace trellway

@@ -12,6 +12,7 @@
 #include "shell/widgets/gradient.h"
 #include "templates/kit/kit.h"
 #include "templates/kit/motion.h"
+#include "templates/session/booster_templates.h"
 #include "templates/shell/shell_templates.h"
 
 namespace trellway {
@@ -106,7 +107,7 @@ void AddBoosterBar(Hud* hud) {
   bar->Add<RowLayout>(Axis::Horizontal, 28);
   hud->TweenValueBoosterButton = bar;
   hud->boosterRoot = bar;
-  // WIRE(flow): add the booster guide to hud->Owner() as "ItemGuide_top", before this holder so the bar stays lit.
+  AddBoosterGuide(hud->Owner(), kTopHeight);
 }
 
 void AddRewardBox(Hud* hud) {

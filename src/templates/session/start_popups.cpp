@@ -1,5 +1,6 @@
 #include <array>
 
+#include "data/player_data_manager.h"
 #include "engine/screen.h"
 #include "session/popups/goal_icons.h"
 #include "session/popups/popup_game_message_start.h"
@@ -7,6 +8,7 @@
 #include "session/popups/popup_lite_tutorial.h"
 #include "templates/kit/dialog.h"
 #include "templates/kit/motion.h"
+#include "templates/session/booster_templates.h"
 #include "templates/session/level_popups.h"
 
 namespace trellway {
@@ -19,6 +21,7 @@ using kit::Hue;
 // ---- The start popup
 
 void BuildGameStart(Object* root) {
+  constexpr double kBoosterSpacing = 168;
   auto* popup = root->Add<PopupGameStart>();
   kit::Dialog dialog(popup, "", 780, {.hue = Hue::Pink});
   popup->TextLevel = dialog.title;
@@ -27,7 +30,12 @@ void BuildGameStart(Object* root) {
   kit::Rays(dialog.panel, {0, 190}, 300);
   dialog.PopIn(kit::Picture(dialog.panel, Sprite("mascot_happy"), {0, 195}, 230));
   kit::Heading(dialog.panel, "Choose boosters", {0, 42}, 500);
-  kit::Inset(dialog.panel, {0, -105}, {530, 220});
+  Object* well = kit::Inset(dialog.panel, {0, -105}, {530, 200});
+  double x = -kBoosterSpacing;
+  for (const BoosterType kind : PlayerDataManager::enablePreBoosterIndexes) {
+    dialog.PopInListed(AddPreBoosterButton(well, kind))->SetAnchoredPosition({x, 4})->SetLocalScale(1.55);
+    x += kBoosterSpacing;
+  }
 
   dialog.PopInButton(kit::PrimaryButton(dialog.panel, "ButtonPlay", "Play", dialog.Footer(),
                                         Call(popup, &PopupGameStart::OnEventButtonGamePlay), {340, 112}));
