@@ -63,7 +63,8 @@ Routine GameMain::GamePlaySession() {
       co_return;
     }
 
-    if (moveCount <= 0 && isTurnResultEnd) {
+    // The offer to continue shows what is left of the goals, so the last items land first.
+    if (moveCount <= 0 && isTurnResultEnd && IsCompletedThrowCollectItem()) {
       const bool hasStar = score >= MapData::main->scorePoint[0];
       ResultGameLose(hasStar ? GameFailResultReason::MissionFailed : GameFailResultReason::ScoreNoStar);
       waitContinue = true;

@@ -81,7 +81,6 @@ class UIManager : public MonoSingleton<UIManager> {
   Ref<Camera> CoinCurrencyCamera;  // Its parent is the coin bar's layer.
   Ref<Object> ObjFreeShopCoinAlarm;
   Ref<Object> ObjDoubleShopCoinAlarm;
-  Sprite spriteBGMaskPortrait;
   Sprite sprLock;
   std::vector<Sprite> SpriteRewardItemType;
   Template PrefabGetCoinEffect1;  // The light at the place of the gain.

@@ -145,7 +145,12 @@ Routine InGameUIOrientationVariable::BuyEffect(Delivery delivery) {
   const bool isDigging = MapData::main->target == GoalTarget::Digging;
   const Vec3 start = isDigging ? delivery.startPos : Camera::Main()->Owner()->Position();
   ++game->throwingMoveEffectCount;
-  if (Object* item = SpawnFlightObject(delivery.EffectType, start)) co_await Fly(item, delivery.effTargetObject);
+  if (Object* item = SpawnFlightObject(delivery.EffectType, start)) {
+    if (bringsMoves && moveIcons.contains(delivery.NumOfItem)) {
+      item->GetInChildren<SpriteRenderer>()->sprite = moveIcons.at(delivery.NumOfItem);
+    }
+    co_await Fly(item, delivery.effTargetObject);
+  }
   --game->throwingMoveEffectCount;
 
   SoundSFX::Play(SFXIndex::IncreaseBooster);

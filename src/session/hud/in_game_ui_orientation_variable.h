@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/draw/sprite.h"
 #include "engine/template.h"
 #include "engine/tween.h"
 #include "level/level_limits.h"
@@ -73,7 +74,8 @@ class InGameUIOrientationVariable : public Component {
   std::array<Ref<Object>, LevelLimits::MaxStars> FullStarEffects;
   Ref<Object> ObjCollectParent;
   Template PrefabCollect;
-  Ref<Object> throwingTarget;  // Where moves fly to.
+  Ref<Object> throwingTarget;       // Where moves fly to.
+  std::map<int, Sprite> moveIcons;  // What flies, by the number of moves.
   Ref<Object> boosterRoot;
   Ref<Object> TweenValueBoosterButton;
   Ref<Object> TweenValueOption;

@@ -47,7 +47,7 @@ void RegisterGoalEffects() {
       {SuccessBuyBoosterVBomb, kSunlight, kEndless, [](Effect& e) { BoughtItem(e, "booster_column_bomb"); }},
 
       // These three are put under widgets of the HUD.
-      {BringDownUIEffectDecrease, kSunlight, 0.9, [](Effect& e) { Arrival(e, 120); }},
+      {BringDownUIEffectDecrease, kSunlight, 0.9, [](Effect& e) { Arrival(e, 70); }},
       {UIEffectAddMove, kSunlight, 0.8, [](Effect& e) { Arrival(e, 220); }},
       {TextEffectAddStuffs, kWhite, kEndless, [](Effect& e) { kit::Label(e.Root(), "", {}, theme::kGoldNumber); }},
 

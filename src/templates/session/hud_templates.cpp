@@ -26,7 +26,7 @@ using kit::PopInWhenShown;
 
 constexpr double kHudDepth = 0.5;
 // What the HUD takes from the top and the bottom of the screen.
-constexpr double kTopHeight = 250;
+constexpr double kTopHeight = 264;
 constexpr double kBottomHeight = 190;
 
 Object* AddPart(Object* layout, std::string name, const Vec2& corner, const Vec2& position, const Vec2& size = {}) {
@@ -35,11 +35,11 @@ Object* AddPart(Object* layout, std::string name, const Vec2& corner, const Vec2
 
 void BuildGoalCounter(Object* root) {
   auto* counter = root->SetSize({84, 100})->Add<InGameUICollectBlock>();
-  counter->ImageTarget = root->AddChild("Icon", {0, 14}, {70, 70})->Add<Image>();
+  counter->ImageTarget = root->AddChild("Icon", {0, 16}, {74, 74})->Add<Image>();
   counter->ImageTarget->preserveAspect = true;
-  counter->TextTargetCount = kit::Label(root, "", {0, -29}, theme::kOutlined, 84);
+  counter->TextTargetCount = kit::Label(root, "", {0, -31}, {38, theme::kInk, kWhite}, 88);
   counter->TextTargetCount->Owner()->SetName("TextTargetCount");
-  counter->ObjCheck = kit::Picture(root, Sprite("check"), {4, -24}, 54)->Owner();
+  counter->ObjCheck = kit::Picture(root, Sprite("check"), {2, -27}, 56)->Owner();
   PopInWhenShown(counter->ObjCheck);
 }
 
@@ -50,12 +50,14 @@ void AddLevel(Hud* hud) {
 }
 
 void AddMoves(Hud* hud) {
-  Object* info = AddPart(hud->Owner(), "MoveInfo", anchor::kTopLeft, {102, -146});
+  Object* info = AddPart(hud->Owner(), "MoveInfo", anchor::kTopLeft, {102, -158});
   hud->TweenValueMoveInfo = info;
   hud->throwingTarget = info;
-  kit::Picture(info, Sprite("hud_moves"));
-  kit::Label(info, "Moves", {0, 32}, theme::kOutlined.Sized(20));
-  hud->TextMoveCount = kit::Label(info, "", {0, -10}, theme::kNumber.Sized(62), 104);
+  hud->moveIcons = {
+      {1, Sprite("booster_one_move")}, {3, Sprite("booster_plus_moves")}, {5, Sprite("booster_five_moves")}};
+  kit::Picture(info, Sprite("hud_moves"), {}, 188);
+  kit::Label(info, "Moves", {0, 36}, theme::kOutlined.Sized(22));
+  hud->TextMoveCount = kit::Label(info, "", {0, -12}, theme::kNumber.Sized(68), 112);
   hud->TextMoveCount->Owner()->SetName("TextMoveCount");
   hud->TextMoveCount->Owner()->Add<Gradient>();
 }
@@ -71,9 +73,9 @@ void AddGoals(Hud* hud) {
 void AddScore(Hud* hud) {
   constexpr double kFirstGaugeX = -42;
   constexpr double kGaugeLength = 104;
-  Object* info = AddPart(hud->Owner(), "ScoreInfo", anchor::kTopRight, {-268, -190});
+  Object* info = AddPart(hud->Owner(), "ScoreInfo", anchor::kTopRight, {-268, -222});
   hud->TweenValueScoreInfo = info;
-  kit::Plate(info, Sprite("hud_plate"), {}, {512, 80});
+  kit::Plate(info, Sprite("hud_plate"), {}, {512, 76});
 
   hud->TextScore = kit::Label(info->AddChild("Score", {-168, 4}), "", {}, theme::kBody.Sized(34), 136);
   hud->TextScore->Owner()->SetName("TextScore");
@@ -111,7 +113,7 @@ void AddBoosterBar(Hud* hud) {
 }
 
 void AddRewardBox(Hud* hud) {
-  hud->ObjBonusLevelRewardBox = kit::Picture(hud->TweenValueMoveInfo, Sprite("gift_pink"), {-62, -58}, 68)->Owner();
+  hud->ObjBonusLevelRewardBox = kit::Picture(hud->TweenValueMoveInfo, Sprite("gift_pink"), {-64, -68}, 68)->Owner();
   Breathe(hud->ObjBonusLevelRewardBox, 1.12, 1.4);
   hud->ObjBonusLevelRewardBox->SetActive(false);
 }

@@ -1,0 +1,159 @@
+#include "chips/pools/spawn_string_effect.h"
+#include "engine/draw/graphic.h"
+#include "engine/ui/text.h"
+#include "play/session/session_test.h"
+#include "session/hud/c_panel_game_ui.h"
+#include "session/hud/in_game_ui_collect_block.h"
+#include "session/hud/in_game_ui_orientation_portrait.h"
+#include "session/scene_game.h"
+#include "shell/scenes/scene_control_manager.h"
+#include "shell/ui_manager.h"
+
+namespace trellway {
+namespace {
+
+using testing::ElementsAre;
+
+class TurnTest : public SessionTest {
+ protected:
+  static InGameUIOrientationPortrait& Hud() { return *CPanelGameUI::Instance()->varPortrait; }
+  static bool ShowsOnBoard(std::string_view words) {
+    return std::ranges::any_of(PoolManager::PoolGameEffect()->Group()->GetAllInChildren<Text>(),
+                               [words](const Text* text) { return text->GetText() == words; });
+  }
+};
+
+TEST_F(TurnTest, GoalItemsCountWhenTheyLandAndNoMoreFlyThanAreWanted) {
+  Play(RedRows().Goal("N1", 2).Goal("N5", 3));
+  const InGameUICollectBlock& reds = *Hud().dicCollectObjs.at(CollectBlockType::NormalRed);
+
+  BeginMatch(0);
+  RunUntil([] { return Session().throwingCollectItemCount > 0; });
+  Wait(0.1);
+  EXPECT_EQ(Session().throwingCollectItemCount, 2);
+  EXPECT_EQ(Session().countOfEachTargetCountPreValue[CollectBlockType::NormalRed], 0);
+  EXPECT_EQ(reds.TextTargetCount->GetText(), "2");
+
+  RunUntil([] { return RedsOpen() < 2; });
+  EXPECT_EQ(RedsOpen(), 1) << "items thrown together land one after the other";
+  EXPECT_FALSE(reds.ObjCheck->IsActive());
+
+  Settle();
+  EXPECT_TRUE(reds.ObjCheck->IsActive());
+  EXPECT_EQ(TextOf("TextScore"), "8,060");
+  EXPECT_EQ(TextOf("TextMoveCount"), "19");
+  EXPECT_EQ(CurrentResult(), PlayResult::None) << "the blue goal is still open";
+}
+
+TEST_F(TurnTest, AGoalItemWithNoFlightObjectCountsAtOnce) {
+  Play(RedRows().Goal("O4", 1));
+  Session().DecreaseCollectMakeSpecialBlock(CollectBlockType::Crow, {}, 0);
+  RunUntil([] { return CurrentResult() == PlayResult::Won; });
+}
+
+TEST_F(TurnTest, StarsLightAtTheirScoresEvenWhenTheScoreJumps) {
+  Play(RedRows().Goal("N5", 3).Stars(30, 60, 121));
+  Match(0);
+  EXPECT_EQ(Session().StarPoint, 2);
+  Match(1);
+  EXPECT_EQ(Session().StarPoint, 2);
+  Match(2);
+  EXPECT_EQ(Session().StarPoint, 3);
+}
+
+TEST_F(TurnTest, FiveMovesLeftWarnThePlayerAndBringBackTheAdBomb) {
+  Play(RedRows().Goal("N5", 3).Moves(9));
+  Match(0);
+  Match(1);
+  EXPECT_TRUE(Game().CanTap("ButtonAdBooster"));
+  Match(2);
+  EXPECT_FALSE(Game().CanTap("ButtonAdBooster"));
+  const Color calm = Hud().TextMoveCount->gradient->bottom;
+  EXPECT_FALSE(UIManager::Instance()->shakeSelectedBooster);
+
+  BeginMatch(3);
+  RunUntil([] { return ShowsOnBoard("5 moves left!"); });
+  EXPECT_FALSE(IsBoardReady());
+  Settle();
+  EXPECT_TRUE(Game().CanTap("ButtonAdBooster"));
+  EXPECT_NE(Hud().TextMoveCount->gradient->bottom, calm);
+  EXPECT_TRUE(UIManager::Instance()->shakeSelectedBooster);
+}
+
+TEST_F(TurnTest, BoughtItemsHoldTheBoardAndAreCreditedOnceEvenWhenTheLevelIsLeft) {
+  Play(RedRows().Goal("N5", 3));
+  const int hammers = Player().BoosterCount[BoosterType::Hammer];
+  const auto buyHammers = [] {
+    CPanelGameUI::Instance()->ThrowPurchasedBoosterItemEffect(
+        SpawnStringEffectType::SuccessBuyMagicHammer, BoosterType::Hammer, 3, ItemEarnedBy::Purchased_with_Coins);
+  };
+
+  buyHammers();
+  Wait(1);
+  EXPECT_FALSE(IsBoardReady());
+  EXPECT_EQ(Player().BoosterCount[BoosterType::Hammer], hammers);
+  Settle();
+  EXPECT_EQ(Player().BoosterCount[BoosterType::Hammer], hammers + 3);
+
+  buyHammers();
+  Session().OnEventExitYes();
+  Settle();
+  EXPECT_EQ(Player().BoosterCount[BoosterType::Hammer], hammers + 6);
+
+  Game().Play(1);
+  buyHammers();
+  Restart();
+  OpenLobby();
+  EXPECT_EQ(Player().BoosterCount[BoosterType::Hammer], hammers + 9);
+}
+
+TEST_F(TurnTest, HelpsEarnedBeforeTheLevelArePlacedAndPaidFor) {
+  OpenLobby();
+  Player().runPreBooster = {true, true, true};
+  Player().BoosterCount[BoosterType::PrePlusMove] = 2;
+  Player().BoosterCount[BoosterType::PreHBomb] = 1;
+  Player().BoosterCount[BoosterType::PreSimpleBomb] = 0;
+  Player().lastLevelStreakFailCount = 10;
+  GameMain::rewardMove3ByADStart = true;
+
+  Play(RedRows().Goal("N5", 3));
+  EXPECT_EQ(Session().MoveCount(), 26);
+  EXPECT_THAT((std::array{CountChips("H"), CountChips("V"), CountChips("B"), CountChips("W")}),
+              ElementsAre(1, 1, 2, 1));
+  EXPECT_EQ(Player().BoosterCount[BoosterType::PrePlusMove], 1);
+  EXPECT_EQ(Player().BoosterCount[BoosterType::PreHBomb], 0);
+  EXPECT_EQ(Player().BoosterCount[BoosterType::PreSimpleBomb], 0);
+
+  Player().lastLevelStreakFailCount = 11;
+  Game().Play(1);
+  EXPECT_EQ(Session().MoveCount(), 20);
+  EXPECT_EQ(CountChips("H") + CountChips("V") + CountChips("B") + CountChips("W"), 0);
+}
+
+TEST_F(TurnTest, AHelpGoesOnTheOnlyFreeChipOrNowhere) {
+  OpenLobby();
+  Player().runPreBooster = {false, false, true};
+  Play(LevelBuilder({"RH GV # R:O1 B:O1 Y"}).Goal("N5", 3));
+  EXPECT_EQ(CountChips("B"), 1);
+  EXPECT_EQ(Cell(5, 0).chip, "N3B");
+}
+
+TEST_F(TurnTest, AnUnplayableLevelLeavesThePlayerInTheLobbyWithAnAlarm) {
+  OpenLobby();
+  Game().LoadLevels(RedRows().ColorWeights({}).Json());
+  Player().runPreBooster = {true, true, true};
+  const BoosterCounts stock = Player().BoosterCount;
+
+  for (const int gid : {1, 7}) {  // No colour to draw from; no record at all.
+    SCOPED_TRACE(gid);
+    if (SceneGame::PrepareLevel(gid)) SceneControlManager::Instance()->LoadScene(SceneType::Game);
+    Settle();
+    EXPECT_EQ(SceneName(), "Lobby");
+    EXPECT_TRUE(Shows("Sorry, Map board data is lost"));
+    EXPECT_EQ(Player().BoosterCount, stock);
+    OpenLobby();
+  }
+}
+
+}  // namespace
+}  // namespace trellway
