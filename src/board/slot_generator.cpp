@@ -4,10 +4,25 @@
 #include "board/slot.h"
 #include "chips/chip.h"
 #include "engine/random.h"
+#include "engine/tween.h"
 #include "level/map_data.h"
 #include "session/game_main.h"
 
 namespace trellway {
+namespace {
+
+// About the mean speed over its first cell of a chip that starts from rest.
+constexpr double kSlowestEntry = 260;
+
+// A new chip starts outside the board, and fades in on its way rather than popping up there.
+void FadeIn(const Chip* chip) {
+  auto* picture = chip ? chip->Owner()->GetInChildren<SpriteRenderer>() : nullptr;
+  if (!picture) return;
+  picture->SetAlpha(0);
+  Tween::Fade(picture, 1, kCellSize / std::max(chip->velocity, kSlowestEntry)).SetEase(Ease::InQuad);
+}
+
+}  // namespace
 
 void SlotGenerator::Awake() {
   slot = Owner()->Get<Slot>();
@@ -21,7 +36,7 @@ void SlotGenerator::Update() {
   if (!game || !board) return;
   game->isJustGenerateChip = false;
   if (slot->GetChip() || slot->GetBlock() || slot->isPausingGravity || !game->CanIGravity()) return;
-  if (DropGoalObject()) return;
+  if (DropGoalObject()) return FadeIn(slot->GetChip());
 
   const auto table = board->dicGeneratorSpecialDrop.find(slot->Cell());
   if (table != board->dicGeneratorSpecialDrop.end()) {
@@ -30,6 +45,7 @@ void SlotGenerator::Update() {
     DropFromList();
   }
   board->SetChipPositionNextDownChip(slot->x, slot->y);
+  FadeIn(slot->GetChip());
   game->isJustGenerateChip = true;
 }
 

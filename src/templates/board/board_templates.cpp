@@ -147,7 +147,8 @@ void BuildTutorialCursor(Object* root) {
 void BuildLightning(Object* root) {
   auto* line = root->Add<LineRenderer>();
   line->sprite = Sprite("fx_lightning");
-  line->startWidth = line->endWidth = 40;
+  line->startWidth = line->endWidth = 64;
+  line->blend = Blend::Additive;
   line->SetSorting(SortingLayer::GameEffect, 0);
   root->Add<Lightning>()->line = line;
   auto* animator = root->Add<Animator>();
@@ -157,7 +158,7 @@ void BuildLightning(Object* root) {
 
 void BuildScoreEffect(Object* root) {
   root->SetLayer("GameEffect");
-  auto* digits = root->Add<Text>("", TextStyle{.size = 32, .outlineWidth = 3.5, .shadowOffset = {0, -3}});
+  auto* digits = root->Add<Text>("", TextStyle{.size = 38, .outlineWidth = 4, .shadowOffset = {0, -3}});
   digits->SetSorting(SortingLayer::Overlay, 0);
   root->Add<ScoreEffect>()->digits = digits;
 }
