@@ -22,6 +22,8 @@ class BlockInterface : public AnimationObject {
   virtual void BlockCrush(int fromCrushId, int subId) = 0;
   // Whether a crush on a neighbouring cell hits this block.
   virtual bool CanBeCrushedByNearSlot() const = 0;
+  // The hits that it has left; 0 for a kind that hits do not wear down.
+  virtual int PresentLevel() const { return 0; }
 
   // Marks the block as on its way out.
   void Crush();

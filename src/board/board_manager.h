@@ -120,6 +120,12 @@ class BoardManager : public Component {
   Routine TweenScaleSlot(Ref<Object> object, Ease easeType);
   void RefreshNearSlots();
 
+  // ---- Scrolling a dig board (in obstacles/). Lines count from the edge at which new ground enters.
+
+  int SearchHighestDigBlock() const;
+  static bool DigCheckLineDataIndexEnd();
+  Routine ProcessDigMoveNextLine();
+
   // ---- The frame and the marks
 
   void DrawBoardOutline();

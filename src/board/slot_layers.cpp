@@ -6,6 +6,7 @@
 #include "engine/draw/camera.h"
 #include "engine/engine.h"
 #include "level/map_data.h"
+#include "obstacles/blocks/rock_candy.h"
 #include "session/game_main.h"
 #include "session/hud/c_panel_game_ui.h"
 #include "shell/sound_sfx.h"
@@ -54,21 +55,20 @@ SpriteRenderer* Slot::AddLayer(const char* templateName) {
 
 // ---- Rock candy
 
-void Slot::GenerateRockCandy([[maybe_unused]] int level) {
-  // WIRE(obstacles): rockCandy = ContentAssistant::main->GetItem<RockCandy>("RockCandy", Owner()), then set its Level.
+void Slot::GenerateRockCandy(int level) {
+  rockCandy = ContentAssistant::main->GetItem<RockCandy>("RockCandy", Owner());
+  rockCandy->SetLevel(level);
 }
 
 void Slot::RockCandyCrush() {
-  // WIRE(obstacles): if (rockCandy && rockCandy->Crush()) GameMain::main->CheckRescueGingerMan(x, y);
+  if (rockCandy && rockCandy->Crush()) GameMain::main->CheckRescueGingerMan(x, y);
 }
 
 void Slot::RockCandyRemove() {
-  // WIRE(obstacles): if (rockCandy) rockCandy->Remove();
+  if (rockCandy) rockCandy->Remove();
 }
 
-bool Slot::IsExistRockCandy() const {
-  return false;  // WIRE(obstacles): rockCandy && rockCandy->Level() > 0
-}
+bool Slot::IsExistRockCandy() const { return rockCandy && rockCandy->Level() > 0; }
 
 // ---- Jelly
 

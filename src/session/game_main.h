@@ -314,6 +314,7 @@ class GameMain : public Component {
   // ---- Obstacles
 
   int ObsPauseTurnCount = 0;
+  int boardHoldCount = 0;  // Movers and attackers that are keeping the board still.
   int magicalCrowHitCount = 0;
   int chameleonColorChanged = 0;
   bool canBombCandyFactory = false;

@@ -6,6 +6,7 @@
 #include "board/connection_obj.h"
 #include "board/slot.h"
 #include "level/map_data.h"
+#include "obstacles/blocks/rescue_friend.h"
 #include "session/game_main.h"
 #include "session/hud/c_panel_game_ui.h"
 #include "session/hud/in_game_ui_orientation_portrait.h"
@@ -28,7 +29,7 @@ bool IsDryBesideMilk(const Slot* slot, std::span<const Side> sides) {
 }
 
 void RescueFromMilk(const Slot* slot) {
-  // WIRE(obstacles): when slot->block is a RescueFriend, call its Rescue().
+  if (auto* rescued = slot->block.As<RescueFriend>()) rescued->Rescue();
   if (auto* connector = slot->block.As<ConnectionObj>()) connector->Rescue();
 }
 

@@ -8,6 +8,7 @@ void RegisterAllTemplates() {
   if (!TemplateNames().empty()) return;
   RegisterChipTemplates();
   RegisterBoardTemplates();
+  RegisterObstacleTemplates();
   RegisterShellTemplates();
   RegisterSessionTemplates();
   RegisterLobbyTemplates();

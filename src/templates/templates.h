@@ -13,6 +13,8 @@ void RegisterStandinTemplates();
 
 void RegisterBoardTemplates();
 
+void RegisterObstacleTemplates();
+
 void RegisterChipTemplates();
 
 void RegisterSessionTemplates();

@@ -13,6 +13,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "level/map_data.h"
+#include "obstacles/blocks/rock_candy.h"
 #include "platform/platform.h"
 #include "platform/standins/sheet.h"
 #include "session/game_main.h"
@@ -139,8 +140,11 @@ std::optional<CellView> ViewOfCell(BoardPosition cell) {
   if (!slot) return std::nullopt;
   CellView view{.jelly = slot->IsPaintedJelly, .milk = slot->IsFilledSweet};
   if (const Chip* chip = slot->GetChip()) view.chip = CodeOf(*chip);
-  if (const BlockInterface* block = slot->GetBlock()) view.block = EnumName(block->blockType);
-  // WIRE(obstacles): view.hp is the block's present level and view.rock the rock candy's, both from the live objects.
+  if (const BlockInterface* block = slot->GetBlock()) {
+    view.block = EnumName(block->blockType);
+    view.hp = block->PresentLevel();
+  }
+  if (slot->rockCandy) view.rock = slot->rockCandy->Level();
   return view;
 }
 

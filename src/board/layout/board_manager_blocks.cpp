@@ -5,6 +5,14 @@
 #include "board/slot.h"
 #include "board/slot_gravity.h"
 #include "level/map_data.h"
+#include "obstacles/actors/candy_factory.h"
+#include "obstacles/actors/crow.h"
+#include "obstacles/actors/green_slime.h"
+#include "obstacles/actors/pastry_bag.h"
+#include "obstacles/blocks/milk_carton.h"
+#include "obstacles/blocks/number_chocolate_block.h"
+#include "obstacles/blocks/sprite_drink.h"
+#include "obstacles/blocks/yarn.h"
 #include "shell/util/utils.h"
 
 namespace trellway {
@@ -79,7 +87,12 @@ BlockInterface* PlaceBlock(Slot* slot, IBlockType type, const BlockRecipe& recip
   return block;
 }
 
-bool HoldsYarn(const BlockInterface* block) { return block && block->blockType == IBlockType::Yarn; }
+Yarn* YarnAt(BoardPosition cell) { return dynamic_cast<Yarn*>(BoardManager::main->GetBlock(cell.x, cell.y)); }
+
+template <class Kind>
+void Enlist(std::vector<Ref<Kind>>& list, BlockInterface* block) {
+  if (auto* member = dynamic_cast<Kind*>(block)) list.emplace_back(member);
+}
 
 }  // namespace
 
@@ -98,26 +111,38 @@ void BoardManager::GenerateBlocks() {
   SlotGravity::Reshading();
 }
 
-void BoardManager::CompatibleCreateBlock(int x, int y, IBlockType type, [[maybe_unused]] int param1,
-                                         [[maybe_unused]] int param2) {
+void BoardManager::CompatibleCreateBlock(int x, int y, IBlockType type, int param1, int param2) {
   Slot* slot = GetSlot(x, y);
   const std::optional<BlockRecipe> recipe = RecipeFor(type);
   if (!slot || !recipe) return;
   BlockInterface* block = PlaceBlock(slot, type, *recipe);
 
-  // WIRE(obstacles): add the block to listCandyFactory, listCrowBlock (both crows), listPastryBag, listSlime,
-  // listMilkCarton or listNumberChocolate, by its class. WIRE(obstacles): a PastryBag gets makeTurnCount = param1 and
-  // makeChocolateCount = param2.
+  Enlist(listCandyFactory, block);
+  Enlist(listCrowBlock, block);
+  Enlist(listPastryBag, block);
+  Enlist(listSlime, block);
+  Enlist(listMilkCarton, block);
+  Enlist(listNumberChocolate, block);
+  if (auto* bag = dynamic_cast<PastryBag*>(block)) {
+    bag->makeTurnCount = param1;
+    bag->makeChocolateCount = param2;
+  }
   if (type == IBlockType::RescueFriend) ++remainRescueFriendInBoard;
   if (type == IBlockType::DiggingBlank) {
     slot->canBeCrush = slot->canBeControl = false;
     for (const Side side : Utils::straightSides) slot->SetWall(side);
   }
 
-  // WIRE(obstacles): in place of the plain Initialize, a SpriteDrink gets Initialize(n / kBlockLevels, n %
-  // kBlockLevels) with n = type - SpriteDrink_1_HP1, and a NumberChocolateBlock Initialize(type == NumberChocolate ?
-  // boardData->GetRandomChip() : type - NumberChocolate_1, boardData->inOrder(x, y)).
-  block->Initialize();
+  if (auto* drink = dynamic_cast<SpriteDrink*>(block)) {
+    const int variant = type - IBlockType::SpriteDrink_1_HP1;
+    drink->Initialize(variant / kBlockLevels, variant % kBlockLevels);
+  } else if (auto* chocolate = dynamic_cast<NumberChocolateBlock*>(block)) {
+    const bool isAnyColor = type == IBlockType::NumberChocolate;
+    chocolate->Initialize(isAnyColor ? boardData->GetRandomChip() : type - IBlockType::NumberChocolate_1,
+                          boardData->inOrder(x, y));
+  } else {
+    block->Initialize();
+  }
   boardData->blocks(x, y) = block->blockType;  // A block of a random colour knows its kind only now.
 }
 
@@ -128,7 +153,7 @@ void BoardManager::SetYarnBlocks() {
     for (const Side side : Utils::straightSides) CreateYarnAndClothButton(cell, side, FindYarnPath(cell, side));
   }
   for (const Slot* slot : Cells()) {
-    if (boardData->clothButton[slot->Cell()] <= 0 || !HoldsYarn(slot->GetBlock())) continue;
+    if (boardData->clothButton[slot->Cell()] <= 0 || !YarnAt(slot->Cell())) continue;
     for (const Side side : Utils::straightSides) LinkYarns(slot->Cell(), side);
   }
 }
@@ -150,9 +175,9 @@ void BoardManager::CreateYarnAndClothButton(BoardPosition from, Side side, int l
     if (!slot) continue;
     if (!slot->GetBlock()) {
       PlaceBlock(slot, IBlockType::Yarn, {"Yarn", "Yarn_"})->Initialize();
-      // WIRE(obstacles): when boardData->clothButton[at] > 0, Yarn::CreateClothButton with that level.
+      YarnAt(at)->CreateClothButton(boardData->clothButton[at]);
     }
-    // WIRE(obstacles): when HoldsYarn(slot->GetBlock()), Yarn::CreateYarn(side) on it.
+    if (Yarn* yarn = YarnAt(at)) yarn->CreateYarn(side);
   }
 }
 
@@ -160,8 +185,8 @@ void BoardManager::CreateYarnAndClothButton(BoardPosition from, Side side, int l
 void BoardManager::LinkYarns(BoardPosition from, Side side) {
   for (BoardPosition at = from;;) {
     const BoardPosition next = at + Utils::SideOffset(side);
-    if (!HoldsYarn(GetBlock(next.x, next.y))) return;
-    // WIRE(obstacles): Yarn::SetSideYarn(side, the yarn at `next`) on the yarn at `at`.
+    if (!YarnAt(next)) return;
+    YarnAt(at)->SetSideYarn(side, YarnAt(next));
     if (boardData->clothButton[next] > 0) return;
     at = next;
   }

@@ -97,6 +97,7 @@ void BoardManager::RemoveBoard() {
   if (slotGroup) {
     PoolManager::PoolGameEffect()->DespawnAll();
     PoolManager::PoolGameBlocks()->DespawnAll();
+    PoolManager::PoolGamePlaying()->DespawnAll();
     Destroy(slotGroup);
   }
   Destroy(rescueGingerManGroup);

@@ -5,6 +5,9 @@
 #include "chips/blast.h"
 #include "chips/pools/spawn_string_block.h"
 #include "chips/pools/spawn_string_effect.h"
+#include "data/booster_type.h"
+#include "obstacles/actors/candy_factory.h"
+#include "obstacles/blocks/sprite_drink.h"
 #include "session/game_main.h"
 #include "shell/sound_sfx.h"
 
@@ -21,8 +24,8 @@ constexpr int kLastRing = 17;
 constexpr double kBoosterShakeSeconds = 1.3;
 constexpr double kBoosterShakeStrength = 20;
 
-void BurstDrink(Slot* /*cell*/) {
-  // WIRE(obstacles): when the cell's block is a SpriteDrink, call its CrushByForce().
+void BurstDrink(Slot* cell) {
+  if (auto* drink = cell->block.As<SpriteDrink>()) drink->CrushByForce();
 }
 
 }  // namespace
@@ -91,8 +94,8 @@ void RainbowRainbowMixEffect::EndRings() {
   Release();
 }
 
-void RainbowRainbowMixEffect::ProcessWorkingBlock(Slot* /*targetSlot*/) {
-  // WIRE(obstacles): when the cell's block is a CandyFactory, call its SpewCandyByBooster(BoosterType::CandyPack).
+void RainbowRainbowMixEffect::ProcessWorkingBlock(Slot* targetSlot) {
+  if (auto* factory = targetSlot->block.As<CandyFactory>()) factory->SpewCandyByBooster(BoosterType::CandyPack);
 }
 
 }  // namespace trellway

@@ -12,6 +12,7 @@
 #include "chips/pools/pool_manager.h"
 #include "chips/pools/spawn_string_block.h"
 #include "chips/pools/spawn_string_effect.h"
+#include "obstacles/blocks/pocket.h"
 #include "session/game_main.h"
 #include "shell/sound_sfx.h"
 #include "shell/util/utils.h"
@@ -66,8 +67,8 @@ Routine SmallCandyMixEffect::Roll(Blast blast, Side direction, Ref<Slot> current
       co_await ChangeLargeCandy(direction, current, next);
       co_return;
     }
-    if (block && block->blockType == IBlockType::Pocket) {
-      // WIRE(obstacles): the block is a Pocket: call its GoalIn(direction).
+    if (auto* pocket = next->block.As<Pocket>()) {
+      pocket->GoalIn(direction);
       StopAt(next);
       co_return;
     }

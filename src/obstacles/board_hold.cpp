@@ -1,0 +1,29 @@
+#include "obstacles/board_hold.h"
+
+#include "board/slot_gravity.h"
+#include "session/game_main.h"
+
+namespace trellway {
+
+BoardHold::BoardHold(Kind kind) : game(GameMain::main), kind(kind) {
+  ++game->boardHoldCount;
+  if (kind == Kind::Moving) ++game->animate;
+  game->isPlaying = false;
+  game->isLockDrop = true;
+}
+
+void BoardHold::Release() {
+  SlotGravity::Reshading();
+  if (Drop() && !GameMain::main->isGameResult) GameMain::main->isPlaying = true;
+}
+
+bool BoardHold::Drop() {
+  GameMain* held = std::exchange(game, nullptr);
+  if (!held) return false;
+  if (kind == Kind::Moving) held->animate = std::max(0, held->animate - 1);
+  if (--held->boardHoldCount > 0) return false;
+  held->isLockDrop = false;
+  return true;
+}
+
+}  // namespace trellway
