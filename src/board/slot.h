@@ -73,6 +73,7 @@ class Slot : public Component {
   void GenerateRockCandy(int level);
   void RockCandyCrush();
   void RockCandyRemove();
+  void RockCandyFill() {}
   bool IsExistRockCandy() const;
 
   // ---- Jelly
