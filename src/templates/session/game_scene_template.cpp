@@ -46,7 +46,7 @@ void BuildFinale(Object* root) {
   Effect effect(root, kSunlight, 1);
   double start = 0;
   for (const Vec2& place : kBursts) {
-    effect.After(start).At(place).Tint(kSunlight).Flash(240).Ring(280).Rainbow().Shatter(Debris::Stars, 14, 1.6);
+    effect.After(start).For(1).At(place).Tint(kSunlight).Flash(240).Ring(280).Rainbow().Shatter(Debris::Stars, 14, 1.6);
     start += kGapSeconds;
   }
 }

@@ -26,8 +26,8 @@ using kit::PopInWhenShown;
 
 constexpr double kHudDepth = 0.5;
 // What the HUD takes from the top and the bottom of the screen.
-constexpr double kTopHeight = 264;
-constexpr double kBottomHeight = 190;
+constexpr double kTopHeight = 252;
+constexpr double kBottomHeight = 150;
 
 Object* AddPart(Object* layout, std::string name, const Vec2& corner, const Vec2& position, const Vec2& size = {}) {
   return layout->AddChild(std::move(name), {}, size)->SetAnchor(corner)->SetAnchoredPosition(position);
@@ -56,7 +56,9 @@ void AddMoves(Hud* hud) {
   hud->moveIcons = {
       {1, Sprite("booster_one_move")}, {3, Sprite("booster_plus_moves")}, {5, Sprite("booster_five_moves")}};
   kit::Picture(info, Sprite("hud_moves"), {}, 188);
-  kit::Label(info, "Moves", {0, 36}, theme::kOutlined.Sized(22));
+  // The count turns red when moves run short, which needs a light ground.
+  kit::Plate(info, Sprite("disc"), {0, 2}, {116, 116}, theme::kCream);
+  kit::Label(info, "Moves", {0, 36}, theme::kHeading.Sized(22));
   hud->TextMoveCount = kit::Label(info, "", {0, -12}, theme::kNumber.Sized(68), 112);
   hud->TextMoveCount->Owner()->SetName("TextMoveCount");
   hud->TextMoveCount->Owner()->Add<Gradient>();
@@ -156,7 +158,7 @@ void AddAdBooster(CPanelGameUI* panel, Object* layout) {
   Object* button = kit::PictureButton(
                        layout, "ButtonAdBooster", Sprite("hud_booster"), {}, [panel] { panel->OnPressAdBooster(); }, 88)
                        ->Owner();
-  button->SetAnchor(anchor::kBottomRight)->SetAnchoredPosition({-62, 208});
+  button->SetAnchor(anchor::kBottomRight)->SetAnchoredPosition({-56, 198});
   panel->ObjButtonAdBooster = button;
   panel->ImageAdBoosterIcon = kit::Picture(button, panel->SpriteHBombs[0], {0, 2}, 60);
   Breathe(kit::Picture(button, Sprite("video_ad"), {-34, -22}, 48)->Owner(), 1.12, 1.2);

@@ -80,6 +80,19 @@ TEST_F(TurnTest, FiveMovesLeftWarnThePlayerAndBringBackTheAdBomb) {
   EXPECT_TRUE(UIManager::Instance()->shakeSelectedBooster);
 }
 
+TEST_F(TurnTest, TheAdBombIsGivenOnceAndOnlyForAWholeVideo) {
+  Play(RedRows().Goal("N5", 3));
+  CPanelGameUI::Instance()->OnAdBoosterVideoClosed(false);
+  Settle();
+  EXPECT_TRUE(Game().CanTap("ButtonAdBooster"));
+
+  CPanelGameUI::Instance()->OnAdBoosterVideoClosed(true);
+  Settle();
+  EXPECT_EQ(CountChips("H") + CountChips("V"), 1);
+  CPanelGameUI::Instance()->SetActiveButtonAdBooster(true);
+  EXPECT_FALSE(Game().CanTap("ButtonAdBooster"));
+}
+
 TEST_F(TurnTest, BoughtItemsHoldTheBoardAndAreCreditedOnceEvenWhenTheLevelIsLeft) {
   Play(RedRows().Goal("N5", 3));
   const int hammers = Player().BoosterCount[BoosterType::Hammer];
