@@ -123,4 +123,171 @@ enum class eHalloweenSlotAccessed { AUTOMATIC = 1, ICON = 2, ETC = 3 };
 
 enum class SessionStartedAs { Resumed, Relaunched, First_Launch };
 
+// What a rewarded video pays.
+enum class AdRewardType {
+  Life,
+  BonusLevelKey,
+  PlayWithItem,
+  Coin,
+  PreBooster,
+  Package,
+  ViralTime,
+  OneCoin,
+  Help,
+  Star,
+  SpecificTime,
+  GuestBonus,
+  MessageLife,
+  Spin,
+  StartMove3,
+};
+
+enum class AdCompletedStepReached { None, Popup_Opened, Clicked_ADWatching_Button, Completed };
+
+// What was bought with money.
+enum class CoinPurchasedProductType {
+  Regular_Coin_Pack,
+  Starter_Pack_1,
+  Cohort_Sale_Pack,
+  Cohort_Bonus_Item_Pack,
+  Unlimited_Life_Pack,
+  Buyback_Pack,
+  Ingame_Item_Pack,
+  Push__x__1_More_Expensive_Proposal,
+  Push__x__1_More_Ingame_Item_Pack,
+  Push__x__1_Regular_Coin_Pack,
+  Double_Coin_Pack,
+  Step_Double_Coin_Pack,
+  Super_Sale_Coin_Pack,
+  BoosterPackBomb,
+  BoosterPackHammer,
+  BoosterPackHBomb,
+  BoosterPackVBomb,
+  BoosterPackBomb2,
+  BoosterPackCoin9,
+  BoosterSeasonalEventPack1,
+  BoosterSeasonalEventPack2,
+  PeriodEventSeasonalEventPack,
+  Candy_Bundle,
+  Voskel_Bundle,
+  Sweet_Bundle,
+  VIP_Bundle,
+  VVIP_Bundle,
+  NoAdsPack,
+  StepSalePack_1,
+  StepSalePack_2,
+  StepSalePack_3,
+  StepSalePack_4,
+  StepSalePack_5,
+  PiggyBankPack,
+  Special_Offer1,
+  Special_Offer2,
+  Special_Offer3,
+  HalloweenEventPack_1,
+  HalloweenEventPack_2,
+  SaintEventPack_1,
+  SaintEventPack_2,
+  Etc,
+};
+
+// The popup that a purchase comes from.
+enum class PurchaseTypeOfPopup {
+  Regual_Coin_Store,
+  Starter_Pack_Popup,
+  Cohort_Sale_Popup__x__2nd_Purchase,
+  Unlimited_Life_Pack,
+  Buyback_Pack,
+  Ingame_Item_Pack,
+  Push__x__1_More_Expensive_Proposal,
+  Push__x__1_More_Ingame_Item_Pack,
+  Push__x__1_Regular_Coin_Store,
+  Double_Coin_Store,
+  Step_Double_Coin_Store,
+  BoosterPackBomb,
+  BoosterPackHammer,
+  BoosterPackHBomb,
+  BoosterPackVBomb,
+  BoosterPackBomb2,
+  BoosterCoin9Pack,
+  BoosterSeasonalEventPack1,
+  BoosterSeasonalEventPack2,
+  PeriodEventSeasonalEventPack,
+  NoAdsPack,
+  StepSalePackage,
+  PiggyBankPack,
+  GameOver,
+  Special_Offer1,
+  Special_Offer2,
+  Special_Offer3,
+  HalloweenOffer1,
+  HalloweenOffer2,
+  SaintPatrickOffer1,
+  SaintPatrickOffer2,
+  Others,
+};
+
+enum class PurchaseReachedStep { PopupOpened, ClickedPurchaseButton, Purchased };
+
+// Where a sign-in was started.
+enum class FacebookLoginFromWhere {
+  Auto_Popup__x__Cleared_Level_,
+  Auto_Popup__x__No_More_Lives,
+  Title_Screen,
+  Message_Center,
+  Heart_Request_Popup,
+  Bonus_Level_Popup,
+  Leader_Board__x__Game_Start_Popup,
+  Leader_Board__x__Game_Result_Popup,
+  Leader_Board__x__Lobby_Popup,
+  Option_Popup,
+  Get_Help_Request_Popup,
+  ETC,
+};
+
+// Where a permission of the social network was asked for.
+enum class GetPermissionAccessedBy {
+  AcceptDialog,
+  AutomaticPopup,
+  InvitePopup,
+  LeaderBoard_GameStart,
+  LeaderBoard_GameEnd,
+  LeaderBoard_LobbyIcon,
+  GetHelp,
+  AskForLives,
+  MessageCenter,
+  ETC,
+};
+
+enum class GetPermissionActionType { Impression, Response_Confirm, Response_Later };
+
+enum class FreeMovePackPurchasedBy { Free__z_5_Moves_for_First_Time_Failure };
+
+// Null is sent as "N/A".
+enum class LevelPlayType {
+  Normal,
+  Hard_Level,
+  Bonus_Level,
+  Friend_Help__y__Normal,
+  Friend_Help__y__Hard_Level,
+  One_Coin,
+  Etc,
+  Daily_Bonus_Level,
+  Null,
+  Max,
+};
+
+enum class LifeAccessedBy {
+  Life_Icon_from_Lobby,
+  No_more_life_Automatic_Popup,
+  Message_Center,
+  Friends_Ranking_UI,
+  Etc,
+};
+
+enum class PlayerAction { Game_Over, Player_Did_Quit, Terminated_Unfinished };
+
+enum class StageClearPopupClosedAction { None, Next, Invite, Close };
+
+enum class eHalloweenSpinType { Free, Coin, ETC };
+
 }  // namespace trellway
