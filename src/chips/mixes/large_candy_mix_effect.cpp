@@ -1,5 +1,7 @@
 #include "chips/mixes/large_candy_mix_effect.h"
 
+#include <algorithm>
+
 #include "board/board_manager.h"
 #include "board/slot.h"
 #include "board/slot_gravity.h"
@@ -41,6 +43,7 @@ std::array<BoardPosition, 3> Edge(Side side) {
 // How far the candy can roll and stay whole on the board; below 0 when it hangs over that edge already.
 int StepsToEdge(const Blast& blast, Side direction) {
   int steps = -1;
+  if (std::ranges::count(Utils::straightSides, direction) == 0) return steps;
   for (BoardPosition front = blast.Towards(direction, 1); MapBoardData::Contains(front.x, front.y);
        front = front + Utils::SideOffset(direction)) {
     ++steps;

@@ -15,7 +15,9 @@ constexpr double kColumn = 90;
 constexpr double kSweepSpeed = kCellSize / 0.04;
 constexpr double kWideSweepSpeed = kCellSize / 0.05;
 
-void Make(Effect& e, std::string_view sprite) { e.Flash(170).Ring(170).Figure(sprite, Motion::Appear).Sparks(10, 70); }
+void Make(Effect& e, std::string_view sprite) {
+  e.Flash(190).Burst(150).Ring(190).OverOtherEffects().Figure(sprite, Motion::Appear).Sparks(10, 70);
+}
 
 // The figure winds up for `seconds`; what follows starts as it goes off.
 Effect& WindUp(Effect& e, std::string_view sprite, double seconds, double scale) {
@@ -24,22 +26,33 @@ Effect& WindUp(Effect& e, std::string_view sprite, double seconds, double scale)
 }
 
 void Explode(Effect& e, double size) {
-  e.Puff(size * 0.7).Flash(size * 1.2).Burst(size).Ring(size * 1.15).Shatter(Debris::Shards, 22, size / 150);
+  e.Puff(size * 0.75)
+      .OverOtherEffects()
+      .Flash(size * 1.2)
+      .Burst(size)
+      .Ring(size * 1.15)
+      .Shatter(Debris::Shards, 22, size / 150);
   e.Sparks(20, size * 0.55).Tint(kWhite).Ring(size * 0.85);
 }
 
 void LineBlast(Effect& e, double degrees, std::string_view stem) {
   const std::string bomb = e.Colored(stem);
-  WindUp(e, bomb, 0.2, kChipScale).Beam(degrees, 84, kSweepSpeed, bomb).Flash(190).Burst(150);
+  WindUp(e.OverOtherEffects(), bomb, 0.2, kChipScale).Beam(degrees, 84, kSweepSpeed, bomb).Flash(190).Burst(150);
 }
 
 void CrossBlast(Effect& e) {
   Effect(e).For(0.15).Figure("fx_spark", Motion::Charge, 2.6).Gather(220);
-  e.After(0.15).Beam(kRow, 104, kSweepSpeed).Beam(kColumn, 104, kSweepSpeed).Flash(300).Burst(260).Ring(320);
+  e.OverOtherEffects()
+      .After(0.15)
+      .Beam(kRow, 104, kSweepSpeed)
+      .Beam(kColumn, 104, kSweepSpeed)
+      .Flash(300)
+      .Burst(260)
+      .Ring(320);
 }
 
 void WideBlast(Effect& e, double degrees, std::string_view bomb) {
-  WindUp(e, bomb, 0.3, 1.7);
+  WindUp(e.OverOtherEffects(), bomb, 0.3, 1.7);
   for (const double lane : {-kCellSize, kCellSize, 0.0}) {
     e.At(Heading(degrees + 90) * lane).Beam(degrees, 110, kWideSweepSpeed, bomb);
   }
@@ -69,7 +82,7 @@ void GatherRainbows(Effect& e) {
 }
 
 void RainbowShockWave(Effect& e) {
-  e.Flash(1500).Burst(900);
+  e.Flash(1000).Burst(800);
   // One ring of each colour, travelling with the rings of cells that are crushed.
   for (int ring = 0; ring < std::ssize(Chip::colors); ++ring) {
     e.Emit({.sprite = Sprite("fx_ring"),
@@ -78,7 +91,7 @@ void RainbowShockWave(Effect& e) {
             .lifetime = 1.1,
             .size = 60,
             .endScale = 26,
-            .colors = {Chip::colors.at(ring)}});
+            .colors = {Chip::colors.at(ring).WithAlpha(0.6)}});
   }
   e.Rainbow().Shatter(Debris::Confetti, 70, 3).Shatter(Debris::Stars, 30, 3).Sparks(40, 480);
 }
@@ -91,16 +104,16 @@ void RollingCandy(Effect& e, std::string_view sprite, double size) {
   wake->SetLocalRotation(90);
   wake->SetLocalScale({1.1, 2.4});
   wake->Add<SpriteRenderer>(Sprite("fx_trail"))->SetSorting(SortingLayer::GameEffect, 0);
-  e.Figure(sprite, Motion::Roll, size > kCellSize * 2 ? 1 : kChipScale);
+  e.Figure(sprite, Motion::Roll, size > kCellSize * 2 ? 1.05 : 1.3);
 }
 
 void FuseWithCandy(Effect& e, std::string_view stem) {
-  e.Gather(220).Aura(170).Figure("candy_roller", Motion::Roll, 1.35).Figure(e.Colored(stem), Motion::Charge, 0.6);
+  e.Aura(170).Gather(240).Figure("candy_roller", Motion::Roll, 1.6).Figure(e.Colored(stem), Motion::Charge, 0.55);
 }
 
 // What a rolling candy carries. It is drawn over the candy.
 void Cargo(Effect& e, std::string_view stem) {
-  e.Trail(90).Aura(150).Ring(160).OverOtherEffects().Twinkle(90, 10).Figure(e.Colored(stem), Motion::Pulse, 0.75);
+  e.Trail(90).Aura(150).Ring(160).OverOtherEffects().Twinkle(90, 10).Figure(e.Colored(stem), Motion::Pulse, 0.7);
 }
 
 }  // namespace
@@ -117,7 +130,7 @@ void RegisterCandyEffects() {
        [](Effect& e) { Make(e.Burst(240).Rainbow().Shatter(Debris::Stars, 12), "candy_rainbow"); }},
       {Block::RainbowBombUse, kSunlight, kEndless,
        [](Effect& e) {
-         e.OverOtherEffects().Burst(240).Aura(210).Figure("fx_burst", Motion::Spin, 1.3).Figure("candy_rainbow", Motion::Roll, 1.25);
+         e.OverOtherEffects().Burst(240).Aura(210).Figure("fx_burst", Motion::Spin, 1.7).Figure("candy_rainbow", Motion::Roll, 1.35);
          e.Rainbow().Twinkle(150, 22);
        }},
       {Block::RainbowRainbowMixMake, kSunlight, 3.45, GatherRainbows},
@@ -139,7 +152,7 @@ void RegisterCandyEffects() {
       {HBombCrushRed, kEachColor, 1.2, [](Effect& e) { LineBlast(e, kRow, "candy_row"); }},
       {VBombCrushRed, kEachColor, 1.2, [](Effect& e) { LineBlast(e, kColumn, "candy_column"); }},
       {RainbowThrow, kSunlight, kEndless,
-       [](Effect& e) { e.Rainbow().Trail(54).Tint(kSunlight).Aura(90).Figure("fx_star", Motion::Roll); }},
+       [](Effect& e) { e.Rainbow().Trail(72).Aura(70).Figure("fx_star", Motion::Roll, 1.2); }},
       {BombBombMixCrush, Color::Hex(0xff8a2b), 1.2, DoubleBombBlast},
       {HBombBombMixCrush, Color::Hex(0xff8a2b), 1.6, [](Effect& e) { WideBlast(e, kRow, "candy_row_orange"); }},
       {VBombBombMixCrush, Color::Hex(0xff8a2b), 1.6, [](Effect& e) { WideBlast(e, kColumn, "candy_column_orange"); }},

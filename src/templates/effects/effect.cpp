@@ -34,6 +34,11 @@ const std::array<DebrisLook, 7> kDebris{{
     {"fx_bubble", {10, 22}, {30, 110}, -120, 0},
 }};
 
+std::vector<Color> Paler(std::vector<Color> colors, double amount) {
+  for (Color& color : colors) color = Lerp(color, kWhite, amount);
+  return colors;
+}
+
 }  // namespace
 
 std::string ColoredSpriteName(std::string_view stem, int colorId) {
@@ -112,7 +117,7 @@ ParticleSettings Effect::Swell(Sprite sprite, double from, double to, double lon
 }
 
 Effect& Effect::Flash(double size) {
-  ParticleSettings glow = Swell(Sprite("fx_glow"), size * 0.7, size * 1.2, 0.25 + size / 2000);
+  ParticleSettings glow = Swell(Sprite("fx_glow"), size * 0.7, size * 1.2, std::min(0.25 + size / 2000, 0.4));
   glow.blend = Blend::Additive;
   Emit(glow);
   glow.size = size * 0.45;
@@ -130,12 +135,16 @@ Effect& Effect::Burst(double size) {
   return Emit(rays);
 }
 
-Effect& Effect::Ring(double size) { return Emit(Swell(Sprite("fx_ring"), size * 0.2, size, 0.25 + size / 2500)); }
+Effect& Effect::Ring(double size) {
+  ParticleSettings ring = Swell(Sprite("fx_ring"), size * 0.2, size, 0.22 + size / 3000);
+  ring.colors = Paler(tints, 0.4);
+  return Emit(ring);
+}
 
 Effect& Effect::Gather(double size) {
   constexpr double kRush = 0.25;
   const double rush = std::min(seconds, kRush);
-  const double feeding = seconds - rush;
+  const double feeding = std::max(seconds - rush, 0.01);
   Emit({.sprite = Sprite("fx_ring"),
         .burst = 1,
         .rate = 4,
@@ -160,8 +169,8 @@ Effect& Effect::Gather(double size) {
 
 Effect& Effect::Sparks(int count, double reach) {
   const double life = std::min(seconds, 0.4 + reach / 900);
-  std::vector<Color> colors{kWhite};
-  for (const Color& tint : tints) colors.push_back(Lerp(tint, kWhite, 0.35));
+  std::vector<Color> colors = Paler(tints, 0.35);
+  colors.push_back(kWhite);
   return Emit({.sprite = Sprite("fx_spark"),
                .burst = count,
                .lifetime = {life * 0.6, life},
@@ -197,7 +206,7 @@ Effect& Effect::Splash(double size) {
 }
 
 Effect& Effect::Puff(double size) {
-  const double life = std::min(seconds, 0.65);
+  const double life = std::min(seconds, 0.5);
   return Emit({.sprite = Sprite("fx_puff"),
                .burst = 4 + static_cast<int>(size / 35),
                .lifetime = {life * 0.6, life},
@@ -207,12 +216,13 @@ Effect& Effect::Puff(double size) {
                .size = {size * 0.25, size * 0.4},
                .endScale = 1.5,
                .rotation = {0, 360},
-               .fadeOut = 0.75});
+               .colors = Paler(tints, 0.6),
+               .fadeOut = 0.85});
 }
 
 Effect& Effect::Beam(double degrees, double width, double speed, std::string_view rider) {
   const double end = delay + kBeamReach / speed;
-  const double gone = end + 0.22;
+  const double gone = end + 0.12;
   Object* beam = AddPart("Beam");
   beam->SetLocalRotation(degrees);
   AnimatorState& play = beam->Add<Animator>()->AddState("Play");
@@ -283,7 +293,7 @@ Effect& Effect::Banner(std::string words) {
   for (Graphic* graphic : banner->GetAllInChildren<Graphic>()) graphic->SetSorting(SortingLayer::Overlay, order++);
   banner->Add<Animator>()->AddState("Play").Track(banner, Animated::X,
                                                   {{0, -kOffScreen},
-                                                   {kSweep, 0, Ease::OutBack},
+                                                   {kSweep, 0, Ease::OutCubic},
                                                    {seconds - kSweep * 0.7, 0},
                                                    {seconds, kOffScreen, Ease::InCubic}});
   return OverHud();

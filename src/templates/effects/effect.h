@@ -18,7 +18,7 @@ namespace trellway {
 // clang-format off
 enum class Motion {
   Still,
-  Pop,      // Swells and vanishes, within a third of a second.
+  Pop,      // Swells and vanishes, within a fifth of a second.
   Appear,   // Springs up from nothing.
   Spread,   // Grows to its size without overshooting.
   Charge,   // Grows and trembles harder and harder, and is then gone.

@@ -31,7 +31,7 @@ void MilkWave(Effect& e, const Vec2& from) {
 void RegisterGoalEffects() {
   using enum SpawnStringEffectType;
   RegisterEffects<SpawnStringEffectType>({
-      {CandyCollectTailBlockRed, kEachColor, kEndless, [](Effect& e) { e.Fly(e.Colored("candy"), Motion::Still, 0.9); }},
+      {CandyCollectTailBlockRed, kEachColor, kEndless, [](Effect& e) { e.Fly(e.Colored("candy"), Motion::Still, 0.75); }},
       {CandyCollectTailRed, kEachColor, kEndless, [](Effect& e) { e.Aura(110).Fly("fx_star", Motion::Roll, 1.3); }},
       {CollectMakeCandyBlock, kCandyPink, kEndless, [](Effect& e) { e.Fly("candy_roller", Motion::Roll); }},
       {CollectMakeRainbowBlock, kWhite, kEndless, [](Effect& e) { e.Rainbow().Fly("candy_rainbow", Motion::Roll); }},

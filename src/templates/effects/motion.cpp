@@ -4,7 +4,7 @@
 namespace trellway {
 namespace {
 
-constexpr double kPopSeconds = 0.28;
+constexpr double kPopSeconds = 0.2;
 
 // Keys are written as fractions of the motion's length.
 class Timeline {
