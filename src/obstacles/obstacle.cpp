@@ -8,6 +8,7 @@
 #include "engine/animator.h"
 #include "engine/log.h"
 #include "engine/time.h"
+#include "session/boosters/booster_magic_hammer.h"
 #include "session/game_main.h"
 #include "shell/util/utils.h"
 
@@ -42,9 +43,7 @@ bool Obstacle::TakeHit() {
   return !destroying && std::exchange(eventCountBorn, event) != event;
 }
 
-bool Obstacle::IsHammerAtWork() {
-  return false;  // WIRE(flow): return BoosterMagicHammer::isMagicHammerUsing.
-}
+bool Obstacle::IsHammerAtWork() { return BoosterMagicHammer::isMagicHammerUsing; }
 
 void Obstacle::SetTrigger(std::string_view trigger) const {
   if (auto* own = Owner()->Get<Animator>()) own->SetTrigger(trigger);

@@ -4,6 +4,8 @@
 #include "board/board_manager.h"
 #include "board/slot.h"
 #include "chips/chip.h"
+#include "obstacles/actors/candy_factory.h"
+#include "obstacles/actors/stunnable.h"
 #include "shell/sound_sfx.h"
 
 namespace trellway {
@@ -12,9 +14,9 @@ namespace {
 constexpr double kSwingSeconds = 0.5;
 constexpr double kLingerSeconds = 0.8;
 
-void GiveSpecialHit(BlockInterface* /*block*/) {
-  // WIRE(obstacles): with BoosterType::Hammer, SpewCandyByBooster on a CandyFactory, and CrushByBooster on a
-  // GreenSlimeParent or a PastryBag. The block may be null.
+void GiveSpecialHit(BlockInterface* block) {
+  if (auto* factory = dynamic_cast<CandyFactory*>(block)) factory->SpewCandyByBooster(BoosterType::Hammer);
+  if (auto* attacker = dynamic_cast<Stunnable*>(block)) attacker->CrushByBooster(BoosterType::Hammer);
 }
 
 }  // namespace
