@@ -39,7 +39,8 @@ void BuildGoalCounter(Object* root) {
   counter->ImageTarget->preserveAspect = true;
   counter->TextTargetCount = kit::Label(root, "", {0, -31}, {38, theme::kInk, kWhite}, 88);
   counter->TextTargetCount->Owner()->SetName("TextTargetCount");
-  counter->ObjCheck = kit::Picture(root, Sprite("check"), {2, -27}, 56)->Owner();
+  counter->ObjCheck = kit::Plate(root, Sprite("disc"), {0, -31}, {44, 44}, theme::kCream)->Owner();  // Hides the 0.
+  kit::Picture(counter->ObjCheck, Sprite("check"), {2, 2}, 54);
   PopInWhenShown(counter->ObjCheck);
 }
 
@@ -158,7 +159,7 @@ void AddAdBooster(CPanelGameUI* panel, Object* layout) {
   Object* button = kit::PictureButton(
                        layout, "ButtonAdBooster", Sprite("hud_booster"), {}, [panel] { panel->OnPressAdBooster(); }, 88)
                        ->Owner();
-  button->SetAnchor(anchor::kBottomRight)->SetAnchoredPosition({-56, 198});
+  button->SetAnchor(anchor::kTopRight)->SetAnchoredPosition({-56, -304});
   panel->ObjButtonAdBooster = button;
   panel->ImageAdBoosterIcon = kit::Picture(button, panel->SpriteHBombs[0], {0, 2}, 60);
   Breathe(kit::Picture(button, Sprite("video_ad"), {-34, -22}, 48)->Owner(), 1.12, 1.2);
