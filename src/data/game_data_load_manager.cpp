@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "data/cache/local_data_manager.h"
 #include "data/localizing_string_manager.h"
 #include "data/net/net_requests.h"

@@ -1,5 +1,7 @@
 #include "data/localizing_string_manager.h"
 
+#include <fmt/format.h>
+
 #include "data/text/text_sheet.h"
 #include "engine/failure.h"
 #include "engine/ui/text.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "data/events/calendars.h"
 #include "data/net/json_rows.h"
 #include "data/net/network_manager.h"

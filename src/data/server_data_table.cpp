@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "data/cache/local_data_manager.h"
 #include "data/net/json_rows.h"
 #include "level/map_data.h"

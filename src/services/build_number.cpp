@@ -1,5 +1,7 @@
 #include "services/build_number.h"
 
+#include <fmt/format.h>
+
 #include "engine/per_run.h"
 #include "services/global_setting.h"
 #include "shell/util/text.h"

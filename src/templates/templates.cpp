@@ -10,6 +10,7 @@ void RegisterAllTemplates() {
   RegisterBoardTemplates();
   RegisterObstacleTemplates();
   RegisterShellTemplates();
+  RegisterDataTemplates();
   RegisterSessionTemplates();
   RegisterLobbyTemplates();
   RegisterStandinTemplates();

@@ -8,6 +8,7 @@ void RegisterAllTemplates();
 
 // Each is defined in its area's folder.
 void RegisterShellTemplates();
+void RegisterDataTemplates();
 
 void RegisterStandinTemplates();
 

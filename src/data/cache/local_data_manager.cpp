@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "data/cache/data_encryption.h"
 #include "data/net/json_rows.h"
 #include "data/server_data_table.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "data/server_data_table.h"
 #include "platform/preferences.h"
 #include "shell/util/text.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "data/net/json_rows.h"
 #include "data/player_data_manager.h"
 #include "shell/util/json_fields.h"

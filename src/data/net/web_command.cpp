@@ -1,5 +1,7 @@
 #include "data/net/web_command.h"
 
+#include <fmt/format.h>
+
 #include "data/net/json_rows.h"
 #include "data/net/network_manager.h"
 #include "engine/log.h"

@@ -1,0 +1,44 @@
+// The built-in sheets in each language, and the server's texts.
+#include "data/data_test.h"
+#include "data/localizing_string_manager.h"
+#include "data/text/text_sheet.h"
+#include "engine/ui/text.h"
+
+namespace trellway {
+namespace {
+
+using TextsTest = DataTest;
+
+TEST_F(TextsTest, TheDevicesLanguagePicksTheColumn) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"de_AT", "Hinweis"}, {"uk", "Увага"},  {"zh_CN", "通知"}, {"ja", "お知らせ"},
+      {"zh", "Notice"},     {"sv", "Notice"}, {"th", "Notice"},  {"fil", "Notice"}};
+  for (const auto& [language, notice] : cases) {
+    options.settings.language = language;
+    Restart();
+    EXPECT_EQ(LocalizingStringManager::GetLangValue("POPUP_UI_NOTICE_TITLE"), notice) << language;
+    EXPECT_EQ(LocalizingStringManager::Caption("Notice"), notice);
+    EXPECT_EQ(TextSheet::Load(TextSheet::AgeGate).size(), 3);
+  }
+}
+
+TEST_F(TextsTest, AWidgetTakesItsKeysTextAndKeepsItsOwnWithoutOne) {
+  Start();
+  for (const auto& [key, expected] : {std::pair("LOBBY_LEVELS", "Levels"), std::pair("", "own")}) {
+    Text* text = Object::Create("Label")->Add<Text>("own");
+    text->Owner()->Add<LocalizingText>(key);
+    Game().Step();
+    EXPECT_EQ(text->GetText(), expected);
+  }
+}
+
+TEST_F(TextsTest, AServerTextIsTrimmedAndItsPlaceholdersFilled) {
+  Start();
+  Tables().LoadLangTable({{"A", " [NAME]:\\n[COIN] [CURRENCY], [COIN] "}, {"A", "second"}});
+  EXPECT_EQ(Tables().GetLangValueParam("A", {.name = "Pip", .coin = 5}), "Pip:\n5 [CURRENCY], 5");
+  EXPECT_EQ(Tables().GetLangValue("B"), "");
+}
+
+}  // namespace
+
+}  // namespace trellway
