@@ -3,6 +3,7 @@
 #include "data/localizing_string_manager.h"
 #include "data/text/text_sheet.h"
 #include "engine/ui/text.h"
+#include "data/text/string_data_table.h"
 
 namespace trellway {
 namespace {
@@ -37,6 +38,21 @@ TEST_F(TextsTest, AServerTextIsTrimmedAndItsPlaceholdersFilled) {
   Tables().LoadLangTable({{"A", " [NAME]:\\n[COIN] [CURRENCY], [COIN] "}, {"A", "second"}});
   EXPECT_EQ(Tables().GetLangValueParam("A", {.name = "Pip", .coin = 5}), "Pip:\n5 [CURRENCY], 5");
   EXPECT_EQ(Tables().GetLangValue("B"), "");
+}
+
+TEST_F(TextsTest, AnXmlTableIsReadInOneLanguageAndRefusedWhenCutShort) {
+  Game();
+  const std::filesystem::path assets = Platform::Current().settings.assetDir = dataFolder.Path();
+  const std::string xml = R"(<?xml version="1.0"?><table note='a>b'><!-- <StrIndex> -->
+      <StrIndex><Index>7</Index><EN>Hello</EN><FR>Salut <![CDATA[<3]]></FR><GE /></StrIndex></table>)";
+  StringDataTable table;
+  for (std::size_t length = 0; length <= xml.size(); ++length) {
+    ReplaceFile(assets / "strings.txt", xml.substr(0, length), Durability::Cached);
+    ASSERT_EQ(table.Load("strings", LanguageCode::FR), length == xml.size()) << length;
+  }
+  ASSERT_TRUE(table.LookupData("7"));
+  EXPECT_EQ(table.LookupData("7")->m_strData, "Salut <3");
+  EXPECT_FALSE(table.LookupData("8"));
 }
 
 }  // namespace
