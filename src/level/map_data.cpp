@@ -30,6 +30,7 @@ CurrentLevel::operator bool() const { return inPlay->isAssigned; }
 MapData::MapData() { Reset(); }
 
 std::optional<std::string> MapData::TryLoadMain(int gid) {
+  if (!dicServerGameData().contains(gid)) return "Level " + std::to_string(gid) + " has no record";
   try {
     main = MapData(gid);
     return std::nullopt;

@@ -216,6 +216,14 @@ Work Pref(Arguments& in) {
   };
 }
 
+// The design point at which a cell is shown.
+Work Where(Arguments& in) {
+  return [cell = in.Cell()](Driver&, Json& reply) {
+    const Vec2 point = Driver::PointOfCell(cell);
+    reply["point"] = {Rounded(point.x), Rounded(point.y)};
+  };
+}
+
 const std::map<std::string_view, Command> kCommands{
     {"wait", [](Arguments& in) { return Call(&Driver::Wait, in.Seconds()); }},
     {"settle", [](Arguments&) { return Call(&Driver::Settle); }},
@@ -232,6 +240,7 @@ const std::map<std::string_view, Command> kCommands{
     {"play", [](Arguments& in) { return Call(&Driver::Play, in.Number<int>()); }},
     {"swap", Swap},
     {"cell", [](Arguments& in) { return Call(&Driver::TapCell, in.Cell()); }},
+    {"where", Where},
     {"booster", [](Arguments& in) { return Call(&Driver::TapBooster, in.Word()); }},
     {"bot", Bot},
     {"monkey", [](Arguments& in) { return Call(&Driver::Monkey, in.Count()); }},

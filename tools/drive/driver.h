@@ -69,6 +69,7 @@ class Driver {
   void Play(int gid);
   // Drags from one cell to its neighbour, and leaves the swap under way.
   void Swap(BoardPosition from, BoardPosition to);
+  static Vec2 PointOfCell(BoardPosition cell);
   void TapCell(BoardPosition cell);
   void TapBooster(std::string_view kind);
 

@@ -11,15 +11,12 @@
 #include "shell/scenes/scene_control_manager.h"
 
 namespace trellway {
-namespace {
 
-Vec2 PointOfCell(BoardPosition cell) {
+Vec2 Driver::PointOfCell(BoardPosition cell) {
   if (!IsInLevel()) throw DriverError("no level is being played");
   if (!ViewOfCell(cell)) throw DriverError(fmt::format("there is no cell ({}, {})", cell.x, cell.y));
   return CellOnScreen(cell);
 }
-
-}  // namespace
 
 // Until then the tables, the levels among them, may still be replaced by the server's.
 void Driver::FinishStartUp() {

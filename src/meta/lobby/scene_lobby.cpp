@@ -85,6 +85,7 @@ void SceneLobby::LoadLevelBallList() {
   RemoveLevelBall();
   const int maxLevel = ServerDataTable::MAX_LEVEL;
   GameDataLoadManager::Instance()->LobbyLoadedLevelBallCount = maxLevel;
+  BaseEpisodeListItem->Owner()->SetActive(maxLevel >= kLevelsPerEpisode);
   for (int episodeNo = 1; LastLevelOf(episodeNo) <= maxLevel; ++episodeNo) {
     UIEpisodeItemList* row = BaseEpisodeListItem;
     if (episodeNo > 1) row = Instantiate<UIEpisodeItemList>(PrefabEpisodeListItem, LevelBallScrollRect->content);

@@ -55,6 +55,7 @@ Image* Veil(Object* parent, Color color) {
 
 Image* Rays(Object* parent, const Vec2& position, double side, Color tint) {
   Image* rays = Plate(parent, Sprite("rays"), position, {side, side}, tint);
+  rays->takesPointer = false;
   rays->Owner()->Add<Turning>(kRaysDegreesPerSecond);
   return rays;
 }

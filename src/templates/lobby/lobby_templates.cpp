@@ -45,6 +45,7 @@ void BuildLevelBall(Object* root) {
   kit::Picture(root->AddChild("Disabled"), Sprite("level_ball_grey"));
 
   Object* current = root->AddChild("Current");
+  current->Add<CanvasGroup>()->takesPointer = false;  // The marker reaches over the ball above.
   kit::Rays(current, {}, 190, kWhite);
   kit::Picture(current, Sprite("level_ball_green"));
   kit::Bob(kit::Picture(current, Sprite("player_marker"), {0, 72}, 78)->Owner(), 10, 1.1);
@@ -99,10 +100,12 @@ void BuildEpisodeRow(Object* root) {
 }
 
 void AddEpisodeList(SceneLobby* lobby, Object* canvas) {
-  constexpr double kRoomForPlayButton = 62;
+  constexpr double kRoomForFooter = 50;
   Object* panel = canvas->AddChild("EpisodePanel")->Stretch()->SetOffsets({}, {0, -kHeaderHeight});
   ScrollView* list = kit::ScrollList(panel, "EpisodeList", {}, {}, 0);
-  list->Owner()->Stretch()->SetOffsets({0, kRoomForPlayButton}, {});
+  list->Owner()->Stretch()->SetOffsets({0, kRoomForFooter}, {});
+  // The rows scroll away under this rail.
+  kit::Plate(panel, Sprite("gauge_fill_pink"), {0, 6}, {704, 22})->Owner()->SetAnchor(anchor::kTop);
   lobby->RTLevelBallScrollPanel = panel;
   lobby->LevelBallScrollRect = list;
   lobby->PrefabEpisodeListItem = {"Episode", BuildEpisodeRow};
@@ -129,11 +132,12 @@ void AddHeader(SceneLobby* lobby, Object* canvas) {
   lobby->iconTargetRect->SetName("EventIcons");
 }
 
-// Just above the strip that the banner ad takes.
+// The buttons stand clear of the strip that the banner ad takes.
 void AddFooter(SceneLobby* lobby, LobbyManager* manager, Object* canvas) {
-  Object* footer = canvas->AddChild("Footer", {0, 148})->SetAnchor(anchor::kBottom);
+  Object* footer = canvas->AddChild("Footer", {0, 146})->SetAnchor(anchor::kBottom);
+  kit::Plate(footer, Sprite("hud_tray"), {0, -34}, {760, 240})->takesPointer = true;
   Button* play = kit::PrimaryButton(footer, "ButtonStartLevel", "Play", {},
-                                    Call(manager, &LobbyManager::OnPressStartLevel), {360, 124});
+                                    Call(manager, &LobbyManager::OnPressStartLevel), {360, 116});
   kit::Breathe(play->Owner(), 1.04, 1.6);
 
   Button* promotion = kit::PictureButton(footer, "ButtonPromotion", Sprite("event_more_games"), {-270, 0},

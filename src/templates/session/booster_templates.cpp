@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/animator.h"
+#include "engine/ui/canvas.h"
 #include "session/boosters/button_booster.h"
 #include "session/boosters/in_game_ui_booster_using_guide.h"
 #include "session/boosters/pre_booster.h"
@@ -137,7 +138,7 @@ void AddBoosterGuide(Object* layout, double height) {
   guide->boardTopLocalPositionAboutGuide = root->AddChild("BoardTop", {0, -height})->SetAnchor(anchor::kTop);
 
   guide->bg = kit::Backdrop(root, {})->Owner();
-  guide->bg->Get<Image>()->color = theme::kVeil;
+  guide->bg->Get<Image>()->color = theme::kPlum.WithAlpha(0.94);
   kit::Card(guide->bg, {0, -6}, {660, 196});
   kit::Rays(guide->bg, {-222, 0}, 190);
 
@@ -152,6 +153,7 @@ void AddBoosterGuide(Object* layout, double height) {
   }
 
   guide->circle = root->AddChild("Circle");
+  guide->circle->Add<CanvasGroup>()->takesPointer = false;
   kit::Breathe(kit::Plate(guide->circle, Sprite("fx_ring"), {}, {168, 168}, theme::kGold)->Owner(), 1.1, 0.9);
 }
 

@@ -128,11 +128,13 @@ PopupBonusLevelClearReward::Box AddBox(PopupBonusLevelClearReward* popup, Object
   box.EnhancedEffect = kit::Rays(shelf, position, 290)->Owner();
   Button* button =
       kit::PictureButton(shelf, std::to_string(index), Sprite(fmt::format("gift_{}", colour)), position, {}, kBoxSide);
-  button->onClick.Add(popup, [popup, button] { popup->OnOpenRewardBox(button->Owner()); });
+  const Action open = [popup, button] { popup->OnOpenRewardBox(button->Owner()); };
+  button->onClick.Add(popup, open);
   kit::Bob(button->Owner(), 10, 1.2 + 0.15 * index);
   box.ObjRewardBox = button->Owner();
   box.ObjRewardBoxOpenAnimation = AddOpeningBox(shelf, position, colour);
   box.TextPriceCoin = AddPriceTag(shelf, position - Vec2{0, 140});
+  kit::Holder(box.TextPriceCoin)->Add<Button>(open);
   return box;
 }
 
@@ -220,6 +222,7 @@ void BuildGameQuit(Object* root) {
   // It only deepens the veil that every popup has.
   popup->ImageBackBlocking = kit::Backdrop(root, {});
   popup->ImageBackBlocking->color = theme::kVeil;
+  popup->ImageBackBlocking->takesPointer = false;
   popup->ImageBackBlocking->Owner()->Add<CanvasGroup>()->alpha = 0.4;
 
   Object* panel = AddSlidingPanel(popup, 100, {theme::kPanelWidth, 620}, 0);

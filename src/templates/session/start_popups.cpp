@@ -1,6 +1,9 @@
 #include <array>
+#include <map>
 
 #include "data/player_data_manager.h"
+#include "data/server_data_table.h"
+#include "engine/animator.h"
 #include "engine/screen.h"
 #include "session/popups/goal_icons.h"
 #include "session/popups/popup_game_message_start.h"
@@ -61,36 +64,72 @@ void BuildStartMessage(Object* root) {
           ->Owner();
 
   popup->BGRectTransform = kit::Backdrop(view, Sprite("hud_message"))->Owner();
+  view->Add<Button>(Call(popup, &Popup::OnEventClose))->showsState = false;
   kit::Bob(kit::Picture(view, Sprite("mascot_cheer"), {-252, 20}, 220)->Owner(), 8, 1.2);
-  popup->TextMessage = kit::Label(view, "Collect them all!", {92, 66}, theme::kOutlined.Sized(44), 480);
+  popup->TextMessage = kit::Label(view, "Collect them all!", {92, 66}, theme::kHeading.Sized(46), 480);
   popup->TargetList = kit::Row(view, {92, -28}, 8);
   popup->PrefabCollect = {"GoalIcon", BuildGoalIcon};
 }
 
 // ---- The tutorial
 
-// What is done, an arrow, and what comes of it.
+// A few cells in which a hand makes a move, then an arrow and what comes of it. In the rows, "o" is the candy, ">" the
+// one that is moved, "x" the other piece and "*" the empty cell that the move fills; with none, it aims at the "x".
 struct Lesson {
-  std::vector<const char*> cause;
-  const char* effect;
+  std::vector<std::string_view> rows;
+  const char* candy;
+  const char* other;
+  const char* outcome;
 };
 
-const std::array<Lesson, 7> kLessons = {{
-    {{"candy_red", "candy_red", "candy_red"}, "star_full"},
-    {{"candy_blue", "candy_blue", "candy_blue", "candy_blue"}, "candy_row_blue"},
-    {{"candy_green", "candy_green", "candy_green"}, "candy_area_green"},
-    {{"candy_yellow", "candy_yellow", "candy_yellow", "candy_yellow", "candy_yellow"}, "candy_rainbow"},
-    {{"candy_row_red", "candy_area_purple"}, "star_full"},
-    {{"booster_hammer"}, "star_full"},
-    {{"milk"}, "gate"},
+const std::array<Lesson, ServerDataTable::kTutorialCount> kLessons = {{
+    {{"  >", "oo*"}, "candy_red", "", "star_full"},
+    {{"  > ", "oo*o"}, "candy_blue", "", "candy_row_blue"},
+    {{" o  ", " o  ", ">*oo"}, "candy_green", "", "candy_area_green"},
+    {{"  >  ", "oo*oo"}, "candy_yellow", "", "candy_rainbow"},
+    {{">x"}, "candy_row_red", "candy_area_purple", "burst"},
+    {{"  > ", "oo*x"}, "candy_orange", "crunchy_1", "check"},
+    {{"> x"}, "booster_hammer", "crunchy_1", "check"},
 }};
 
+constexpr double kLessonCell = 66;
+
+void AddHand(Object* cells, const Lesson& lesson, const Vec2& from, const Vec2& to) {
+  Object* mover = kit::Picture(cells, Sprite(lesson.candy), from, kLessonCell)->Owner();
+  kit::Picture(mover, Sprite("tutorial_hand"), {6, -6}, 110);
+  const auto there = [](double start, double end) {
+    return std::vector<Keyframe>{{0, start}, {0.6, start}, {1.1, end}, {1.9, end}};
+  };
+  mover->Add<Animator>()
+      ->AddState("Move")
+      .Track(mover, Animated::X, there(from.x, to.x))
+      .Track(mover, Animated::Y, there(from.y, to.y))
+      .Loop();
+}
+
+void AddCells(Object* group, const Lesson& lesson) {
+  const Vec2 count{lesson.rows.front().size(), lesson.rows.size()};
+  Object* cells = group->AddChild("Cells", {}, count * kLessonCell);
+  std::map<char, Vec2> places;
+  for (std::size_t y = 0; y < lesson.rows.size(); ++y) {
+    for (std::size_t x = 0; x < lesson.rows[y].size(); ++x) {
+      const char mark = lesson.rows[y][x];
+      if (mark == ' ') continue;
+      const Vec2 place = (Vec2{x, y} - (count - 1.0) / 2) * Vec2{kLessonCell, -kLessonCell};
+      places[mark] = place;
+      kit::Plate(cells, Sprite("rounded"), place, Vec2{kLessonCell - 3}, theme::kPlum.WithAlpha(0.3));
+      if (mark == 'o' || mark == 'x')
+        kit::Picture(cells, Sprite(mark == 'o' ? lesson.candy : lesson.other), place, kLessonCell);
+    }
+  }
+  AddHand(cells, lesson, places.at('>'), places.at(places.contains('*') ? '*' : 'x'));
+}
+
 Object* AddLesson(Object* well, const Lesson& lesson) {
-  constexpr double kSide = 64;
-  Object* group = kit::Row(well, {}, 2);
-  for (const char* sprite : lesson.cause) kit::Picture(group, Sprite(sprite), {}, kSide);
-  kit::Picture(group, Sprite("arrow"), {}, kSide);
-  kit::Breathe(kit::Picture(group, Sprite(lesson.effect), {}, 96)->Owner(), 1.12, 1.2);
+  Object* group = kit::Row(well, {}, 10);
+  AddCells(group, lesson);
+  kit::Picture(group, Sprite("arrow"), {}, 52);
+  kit::Breathe(kit::Picture(group, Sprite(lesson.outcome), {}, 96)->Owner(), 1.12, 1.2);
   group->SetActive(false);
   return group;
 }
@@ -99,7 +138,7 @@ void BuildTutorial(Object* root) {
   auto* popup = root->Add<PopupLiteTutorial>();
   kit::Dialog dialog(popup, "", 700, {.hue = Hue::Blue});
   popup->TextTutorialTitle = dialog.title;
-  Object* well = dialog.PopIn(kit::Inset(dialog.panel, {0, 140}, {530, 230}));
+  Object* well = dialog.PopIn(kit::Inset(dialog.panel, {0, 130}, {530, 250}));
   for (const Lesson& lesson : kLessons) popup->ObjTutorailGroups.emplace_back(AddLesson(well, lesson));
   popup->TextTutorialDesc = kit::Paragraph(dialog.panel, "", {0, -82}, {510, 180});
   dialog.OkButton("OK");

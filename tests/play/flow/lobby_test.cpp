@@ -1,0 +1,143 @@
+#include "app/game_app.h"
+#include "data/server_data_table.h"
+#include "engine/ui/text.h"
+#include "meta/lobby/scene_lobby.h"
+#include "meta/lobby/ui_episode_item_list.h"
+#include "platform/preferences.h"
+#include "play/flow/flow_test.h"
+#include "server/local_server.h"
+#include "shell/scenes/scene_control_manager.h"
+
+namespace trellway {
+namespace {
+
+using RowState = UIEpisodeItemList::EpisodeItemTweenState;
+
+class LobbyTest : public FlowTest {
+ protected:
+  static SceneLobby& Lobby() { return *FindComponent<SceneLobby>(); }
+  static std::vector<UIEpisodeItemList*> Rows() { return Lobby().Owner()->GetAllInChildren<UIEpisodeItemList>(); }
+
+  // The levels whose balls show that part.
+  static std::vector<int> BallsShowing(std::string_view part) {
+    std::vector<int> levels;
+    for (const UIEpisodeItemList* row : Rows()) {
+      for (const Object* ball : row->PosLevelBallParent->Children()) {
+        if (ball->Find(part)->IsActive()) levels.push_back(std::stoi(ball->Name()));
+      }
+    }
+    return levels;
+  }
+
+  // The lobby is built anew on every visit.
+  void Revisit() {
+    Play(RedRows().Goal("N1", 9));
+    SceneControlManager::Instance()->LoadScene(SceneType::Lobby);
+    Settle();
+  }
+
+  void ClickOn(const Object* object) { Game().Click(Vec2(object->Position()) + Vec2{360, 640}); }
+};
+
+TEST_F(LobbyTest, ThePlayersEpisodeIsOpenAndItsBallsShowTheirState) {
+  StartAtLevel(23);
+  options.now = ParseIso8601("2026-12-24T12:00");
+  OpenLobby();
+
+  EXPECT_EQ(Rows().at(0)->tweenState, RowState::Close);
+  EXPECT_EQ(Rows().at(1)->TextLevelRange->GetText(), "21~40 Levels");
+  EXPECT_THAT(BallsShowing("Cleared"), ElementsAre(21, 22));
+  EXPECT_THAT(BallsShowing("Current"), ElementsAre(23));
+  EXPECT_EQ(BallsShowing("Disabled").size(), 17);
+  EXPECT_THAT(BallsShowing("RewardBox"), ElementsAre(30, 40));
+  EXPECT_THAT(BallsShowing("SeasonEvent"), ElementsAre(25, 35));
+  EXPECT_TRUE(Game().CanTap("21") && Game().CanTap("40"));
+  EXPECT_TRUE(Prefs().HasKey("FirstInstalledVersion"));
+}
+
+TEST_F(LobbyTest, OnlyWholeEpisodesGetARowEvenForAPlayerBeyondThem) {
+  OpenLobby();
+  ServerDataTable::MAX_LEVEL = 45;
+  Player().CurrentLevelNo = 43;
+  Revisit();
+  EXPECT_EQ(Rows().size(), 2);
+  EXPECT_THAT(BallsShowing("TextLevel"), IsEmpty());
+  EXPECT_TRUE(Game().CanTap("ButtonStartLevel"));
+}
+
+TEST_F(LobbyTest, ARowFoldsAndUnfoldsButIgnoresTapsWhileMovingOrLocked) {
+  OpenLobby();
+  UIEpisodeItemList* first = Rows().at(0);
+  Game().Tap("ButtonEpisode");
+  Game().Tap("ButtonEpisode");
+  Settle();
+  EXPECT_EQ(first->tweenState, RowState::Close);
+  EXPECT_THAT(BallsShowing("TextLevel"), IsEmpty());
+
+  ClickOn(Rows().at(1)->Owner());
+  Settle();
+  EXPECT_EQ(Rows().at(1)->tweenState, RowState::Close);
+
+  Tap("ButtonEpisode");
+  EXPECT_EQ(first->tweenState, RowState::Open);
+  EXPECT_EQ(BallsShowing("TextLevel").size(), 20);
+}
+
+TEST_F(LobbyTest, ABallOffersItsLevelOnceReachedAndPlayStartsTheCurrentOneDirectly) {
+  StartAtLevel(3);
+  OpenLobby();
+  Tap("4");
+  EXPECT_THAT(OpenPopupNames(), IsEmpty());
+
+  Tap("2");
+  PressBack();
+  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupGameStart"));
+  EXPECT_TRUE(Shows("Level 2"));
+  Tap("ButtonPlay");
+  EXPECT_EQ(SceneName(), "Game");
+  EXPECT_EQ(Player().lastPlayedLevel, 2);
+
+  Restart();
+  OpenLobby();
+  Tap("ButtonStartLevel");
+  EXPECT_EQ(SceneName(), "Game");
+  EXPECT_EQ(Player().lastPlayedLevel, 3);
+}
+
+TEST_F(LobbyTest, ALevelWithNoRecordRaisesTheAlarmAndSpendsNothing) {
+  StartAtLevel(2);
+  OpenLobby();
+  Game().LoadLevels(RedRows().Json());
+  for (const char* button : {"2", "ButtonStartLevel"}) {
+    Tap(button);
+    EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupCommonAlarm")) << button;
+    Tap("ButtonOK");
+    EXPECT_EQ(SceneName(), "Lobby");
+  }
+  EXPECT_EQ(Player().lastPlayedLevel, -1);
+}
+
+TEST_F(LobbyTest, GiftsFromCustomerServiceComeOneAtATimeAndOnlyOnce) {
+  UseLocalServer();
+  OpenLobby();
+  Game().App().Server()->AddNotice({.message = "Sorry!", .itemIndex = 1, .itemCount = 30});
+  Game().App().Server()->AddNotice({.message = "Have a hammer", .itemIndex = 7, .itemCount = 2});
+  Game().App().Server()->AddNotice({.message = "No such item", .itemIndex = 99, .itemCount = 1});
+  Revisit();
+
+  EXPECT_TRUE(Shows("Sorry!"));
+  EXPECT_EQ(Player().Coin, 30);
+  EXPECT_EQ(Stock(BoosterType::Hammer), 1);
+  PressBack();
+  EXPECT_TRUE(Shows("Have a hammer"));
+  EXPECT_EQ(Stock(BoosterType::Hammer), 3);
+  PressBack();
+  PressBack();
+
+  Revisit();
+  EXPECT_THAT(OpenPopupNames(), IsEmpty());
+  EXPECT_EQ(Player().Coin, 30);
+}
+
+}  // namespace
+}  // namespace trellway
