@@ -211,8 +211,8 @@ void Booster::CompleteUseBooster() {
   // SendAppEventFreeInGameItemUsed with the same less the price.
 }
 
-Routine Booster::EffectSelectFail(Vec2 targetPos) {
-  const Ref<Object> mark = Instantiate("Eff_Itemuse_fail", GameMain::main->Owner());
+Routine Booster::EffectSelectFail(Vec2 targetPos) const {
+  const Ref<Object> mark = Instantiate(selectFail, GameMain::main->Owner());
   mark->SetPosition(Vec3{targetPos, 0});
   co_await Seconds(kSelectFailSeconds);
   Destroy(mark);

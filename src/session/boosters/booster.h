@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/booster_type.h"
-#include "engine/object.h"
+#include "engine/template.h"
 
 namespace trellway {
 
@@ -33,7 +33,7 @@ class Booster : public Component {
   bool CheckEnableBooster(bool isTutorial) const;
   // Spends one unit, once the effect is on the board.
   void CompleteUseBooster();
-  static Routine EffectSelectFail(Vec2 targetPos);
+  Routine EffectSelectFail(Vec2 targetPos) const;
 
   const BoosterType boosterType;
   bool onSelect = false;  // Armed and waiting for a target; before a level, chosen for it.
@@ -58,6 +58,7 @@ class Booster : public Component {
   void FitSelectEffect();
   void OfferMore() const;
 
+  Template selectFail = "Eff_Itemuse_fail";
   Ref<Image> bgImage;
   Ref<Image> itemImage;
   Ref<Text> TextBoosterCount;

@@ -112,9 +112,9 @@ void BuildCandyPack(Object* root) {
   Effect(pack, theme::kGold, kBursts).Figure("booster_candy_pack", Motion::Charge, 1.2);
   root->Add<Animator>()->AddState("Drop").Track(pack, Animated::Y, {{0, 0}, {kLands, -kDrop, Ease::InQuad}});
 
-  Effect effect(root->AddChild("Burst", {0, -kDrop}), theme::kGold, 1);
+  Effect effect(root->AddChild("Burst", {0, -kDrop}), theme::kGold, kBursts + 1);
   effect.After(kLands).Ring(200).Puff(120);
-  effect.After(kBursts - 1).Gather(320);
+  effect.After(kBursts - 0.5).Gather(320);
   effect.After(kBursts).Flash(520).Burst(460).Ring(1100).Rainbow().Shatter(Debris::Confetti, 40, 2.6);
 }
 

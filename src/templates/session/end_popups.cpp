@@ -102,7 +102,7 @@ Object* AddOpeningBox(Object* parent, const Vec2& position, std::string_view col
       .Track(box->Owner(), Animated::Rotation, rattle)
       .Track(box->Owner(), Animated::Scale, {{0, 1}, {kBursts, 0.9}, {kBursts + 0.15, 1.25}, {kGone, 1}})
       .Track(box->Owner(), Animated::Alpha, {{0, 1}, {kGone - 0.1, 1}, {kGone + 0.1, 0}});
-  Effect(opening->AddChild("Burst"), theme::kGold, 1)
+  Effect(opening->AddChild("Burst"), theme::kGold, kBursts + 1)
       .After(kBursts)
       .Burst(340)
       .Rainbow()
@@ -121,7 +121,7 @@ Text* AddPriceTag(Object* parent, const Vec2& position) {
 PopupBonusLevelClearReward::Box AddBox(PopupBonusLevelClearReward* popup, Object* shelf, int index) {
   constexpr std::array kColours = {"blue", "pink", "purple"};
   constexpr double kSpacing = 230;
-  const Vec2 position{kSpacing * (index - 1), 20};
+  const Vec2 position{kSpacing * (index - 1), -4};
   const char* colour = kColours.at(static_cast<std::size_t>(index));
 
   PopupBonusLevelClearReward::Box box;
@@ -151,7 +151,7 @@ void BuildBonusReward(Object* root) {
   kit::Picture(root, Sprite("mascot_cheer"), {0, 410}, 240);
   Object* shelf = kit::Plate(root, Sprite("hud_message"), {0, 20}, {760, 520})->Owner();
   kit::Ribbon(root, "Pick a gift!", {0, 268}, 520, Hue::Orange);
-  kit::Label(root, "The first one is free", {0, 170}, theme::kOutlined, 600);
+  kit::Label(root, "The first one is free", {0, 176}, theme::kBody, 600);
   for (int i = 0; i < Bonus::kBoxCount; ++i) popup->boxes.at(static_cast<std::size_t>(i)) = AddBox(popup, shelf, i);
   popup->ObjBaseRewardItem = {"Reward", BuildBoxReward};
   popup->iconPrice = Sprite("video_ad");
