@@ -25,12 +25,12 @@ Routine Stunnable::ShowInstead(Clip clip) {
 
 Routine Stunnable::ShowStun() {
   co_await ShowInstead(looks.stunStart);
-  if (!isCrushed && !LooksStunned()) stunLoop = Attach(looks.stunLoop);
+  if (!isCrushed && !LooksStunned()) objCrushedEffect = Attach(looks.stunLoop);
 }
 
 Routine Stunnable::ShowRecovery() {
   if (!LooksStunned()) co_return;
-  ReturnToPool(stunLoop);
+  ReturnToPool(objCrushedEffect);
   co_await ShowInstead(looks.stunEnd);
   ShowBody(true);
 }

@@ -34,7 +34,7 @@ class Stunnable : public Obstacle {
 
   virtual Routine CrushByMagicHammer() = 0;
 
-  bool LooksStunned() const { return stunLoop.SameLife(); }
+  bool LooksStunned() const { return objCrushedEffect.SameLife(); }
   // Hides the body and plays the clip in its place, on the block so that it moves with it.
   Routine ShowInstead(Clip clip);
   Routine ShowStun();
@@ -45,7 +45,7 @@ class Stunnable : public Obstacle {
 
  private:
   Looks looks;
-  Ref<Object> stunLoop;
+  Ref<Object> objCrushedEffect;  // The stun loop, while it is shown.
 };
 
 }  // namespace trellway
