@@ -7,6 +7,7 @@
 #include "engine/draw/line_renderer.h"
 #include "engine/time.h"
 #include "level/map_data.h"
+#include "services/analytics/app_event_manager.h"
 #include "session/game_main.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound_sfx.h"
@@ -71,11 +72,11 @@ void NoteFirstMove(const Swap& swap) {
   if (GameMain::main->MoveCount() != MapData::main->moveCount) return;
   const BoardManager& board = *BoardManager::main;
   const MapBoardData& data = *board.boardData;
-  [[maybe_unused]] int followed = 0;
+  int followed = 0;
   if (data.tutorial1X != -1 && data.tutorial1Y != -1 && data.tutorial2X != -1 && data.tutorial2Y != -1) {
     followed = board.IsTutorialPair(swap.slotA->Cell(), swap.slotB->Cell()) ? 1 : -1;
   }
-  // WIRE(services): store `followed` in the first-move tutorial flag of AppEventManager::m_TempBox.
+  AppEventManager::m_TempBox->didAreaTutorialPlay = followed;
 }
 
 // The colour that a mix works on, and then the other chip's.
@@ -136,7 +137,7 @@ Routine AnimationAssistant::SwapRoutine(Ref<Chip> a, Ref<Chip> b, Side side) {
     if (game->CurrentTurn() == VSTurn::Player) game->TurnEnd();
   } else {
     SoundSFX::Play(SFXIndex::BlockMismatch);
-    // WIRE(services): add 1 to AppEventManager::m_TempBox's GameUnMatchedMoveBlockCount.
+    ++AppEventManager::m_TempBox->GameUnMatchedMoveBlockCount;
     while (progress > kTimeTolerance) {
       swap.Place(Clamp01(progress / swapDuration), -1);
       progress -= Time::DeltaTime();

@@ -4,6 +4,7 @@
 #include "data/net/net_requests.h"
 #include "data/player_data_manager.h"
 #include "data/server_data_table.h"
+#include "services/social/facebook_manager.h"
 #include "shell/scenes/scene_control_manager.h"
 #include "shell/ui_manager.h"
 
@@ -32,8 +33,7 @@ void GameDataLoadForFBManager::WaitNetworkLoadSpecCommonTable(const ResPacketLoa
 }
 
 Routine GameDataLoadForFBManager::LoadUserDataOnceSignedIn() {
-  // WIRE(services): replace the next line with: while (!FacebookManager's IsLogin) co_await NextFrame();
-  co_await NextFrame();
+  while (!FacebookManager::Instance()->IsLogin) co_await NextFrame();
   LoadUserData();
 }
 

@@ -10,6 +10,8 @@
 #include "data/player_data_manager.h"
 #include "data/server_data_table.h"
 #include "platform/preferences.h"
+#include "services/analytics/app_event_common_parameters.h"
+#include "services/analytics/app_event_manager.h"
 #include "services/global_setting.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_control_manager.h"
@@ -78,10 +80,12 @@ std::optional<int> HoursAway() {
 }
 
 void ReportLaunch() {
-  if ([[maybe_unused]] const auto hours = HoursAway()) {
-    // WIRE(services): SendAppEventPlayerSessionStart(*hours, IsFirstAppInstall ? First_Launch : Relaunched).
+  if (const auto hours = HoursAway()) {
+    const bool isFirst = PlayerDataManager::Instance()->IsFirstAppInstall;
+    AppEventManager::Instance()->SendAppEventPlayerSessionStart(
+        *hours, isFirst ? SessionStartedAs::First_Launch : SessionStartedAs::Relaunched);
   }
-  // WIRE(services): SendAppEventPlayerADSource().
+  AppEventManager::Instance()->SendAppEventPlayerADSource();
 }
 
 }  // namespace
@@ -147,8 +151,11 @@ void GameDataLoadManager::OnEventCloseNewLevelPopup() {
 }
 
 void GameDataLoadManager::RecordLogin() {
-  // WIRE(services): if Prefs().GetInt(kLastLoginTime) > 0 and IsDifferentDay(Clock::ToLocal of that Unix time),
-  // SendAppEventDailyPlayerStatus().
+  const int lastLogin = Prefs().GetInt(kLastLoginTime);
+  if (lastLogin > 0 &&
+      AppEventCommonParameters::IsDifferentDay(Clock::ToLocal(Utils::UnixTimeStampToDateTime(lastLogin)))) {
+    AppEventManager::Instance()->SendAppEventDailyPlayerStatus();
+  }
   Prefs().SetInt(kLastLoginTime, Utils::ConvertToTimestamp(Clock::UtcNow()));
 }
 

@@ -14,6 +14,7 @@
 #include "platform/preferences.h"
 #include "platform/services/device.h"
 #include "platform/settings.h"
+#include "services/analytics/app_event_manager.h"
 #include "session/hud/c_panel_game_ui.h"
 #include "shell/scenes/scene_control_manager.h"
 #include "shell/ui_manager.h"
@@ -222,26 +223,26 @@ void PlayerDataManager::SaveCoinData() {
   MarkForSync();
 }
 
-void PlayerDataManager::RewardServerItem(ServerItemIndex itemIndex, int count, ItemEarnedBy earnedBy,
-                                         [[maybe_unused]] int gid, bool holdOnUpdateCoin) {
+void PlayerDataManager::RewardServerItem(ServerItemIndex itemIndex, int count, ItemEarnedBy earnedBy, int gid,
+                                         bool holdOnUpdateCoin) {
   if (itemIndex != ServerItemIndex::Coin) {
     IncreaseBoosterData(itemIndex, count, earnedBy);
     return;
   }
-  [[maybe_unused]] const int before = Coin;
+  const int before = Coin;
   IncreaseCoin(count);
   UIManager::holdOnUpdateCoin = holdOnUpdateCoin;
-  // WIRE(services): SendAppEventCoinEarned(gid, before, count, Coin, earnedBy); drop the two [[maybe_unused]].
+  AppEventManager::Instance()->SendAppEventCoinEarned(gid, before, count, Coin, earnedBy);
 }
 
 void PlayerDataManager::IncreaseBoosterData(ServerItemIndex itemIndex, int incValue, ItemEarnedBy earnedBy) {
   IncreaseBoosterData(ServerDataTable::GetBoosterTypeFromServerItemIndex(itemIndex), incValue, earnedBy);
 }
 
-void PlayerDataManager::IncreaseBoosterData(BoosterType boosterType, int incValue,
-                                            [[maybe_unused]] ItemEarnedBy earnedBy) {
+void PlayerDataManager::IncreaseBoosterData(BoosterType boosterType, int incValue, ItemEarnedBy earnedBy) {
   if (!IsStockedBooster(boosterType)) return;
-  // WIRE(services): SendAppEventInGameItemEarned(boosterType, earnedBy, incValue, 0, BoosterCount[boosterType]).
+  AppEventManager::Instance()->SendAppEventInGameItemEarned(boosterType, earnedBy, incValue, 0,
+                                                            BoosterCount[boosterType]);
   UpdateBoosterData(boosterType, SaturatedSum(BoosterCount[boosterType], incValue));
 }
 

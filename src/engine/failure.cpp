@@ -2,12 +2,22 @@
 
 #include <exception>
 
+#include "engine/exception_watch.h"
+#include "engine/immortal.h"
 #include "engine/log.h"
 
 namespace trellway {
 namespace {
 
 int failureCount = 0;
+
+void ReportException(std::string_view message, std::string_view where) {
+  ReportFailure(fmt::format("{}: {}", where, message));
+  static bool isTelling = false;
+  if (std::exchange(isTelling, true)) return;
+  OnExceptionCaught().Invoke(message, where);
+  isTelling = false;
+}
 
 }  // namespace
 
@@ -20,10 +30,15 @@ void ReportCaughtException(std::string_view where) {
   try {
     throw;
   } catch (const std::exception& error) {
-    ReportFailure(fmt::format("{}: {}", where, error.what()));
+    ReportException(error.what(), where);
   } catch (...) {
-    ReportFailure(fmt::format("{}: unknown exception", where));
+    ReportException("unknown exception", where);
   }
+}
+
+Event<std::string_view, std::string_view>& OnExceptionCaught() {
+  static Immortal<Event<std::string_view, std::string_view>> event;
+  return event.value;
 }
 
 int FailureCount() { return failureCount; }

@@ -19,6 +19,7 @@ struct LocalServerOptions {
   std::filesystem::path seedDir;  // Holds the shipped "tables/<name>.json" and "levels/*.json": <assets>/seed.
   int port = 0;                   // 0 takes a free one.
   bool allowEdit = false;         // Accepts the commands that save levels.
+  int ageGate = 0;  // The family-policy answer: 0 never asks the age, 1 asks, 3 asks from the second launch on.
 };
 
 // Every member may be called while requests are being served.

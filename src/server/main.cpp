@@ -37,6 +37,7 @@ int Run(int argc, char** argv) {
       ->check(CLI::Range(0, kLastPort));
   commandLine.add_option("--data-dir", options.dataDir, "The folder of the server's database");
   commandLine.add_flag("--allow-edit", options.allowEdit, "Accept the level editor's saves");
+  commandLine.add_option("--age-gate", options.ageGate, "1 asks players their age, 3 from their second launch on");
   commandLine.add_option("--export", exportDir,
                          "Write the tables and levels to this folder as readable JSON, and exit");
   CLI11_PARSE(commandLine, argc, argv);

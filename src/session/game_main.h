@@ -343,7 +343,6 @@ class GameMain : public Component {
 
   int score = 0;
   int moveCount = 0;
-  int usedMoveCount = 0;
   int throwingIntervalCount = 0;  // Goal items thrown in this frame.
   bool soundBlockCrushCap = false;
   bool soundBlockDropCap = false;

@@ -4,6 +4,7 @@
 #include "board/board_manager.h"
 #include "engine/tween.h"
 #include "level/map_data.h"
+#include "services/analytics/app_event_manager.h"
 #include "session/flight_object.h"
 #include "session/game_main.h"
 #include "session/hud/c_panel_game_ui.h"
@@ -61,7 +62,7 @@ void GameMain::SetUpGoals() {
     }
   }
   countOfEachTargetCountPreValue = countOfEachTargetCount;
-  // WIRE(services): m_TempBox.SetTotalCollectCount(countOfEachTargetCount).
+  AppEventManager::m_TempBox->SetTotalCollectCount(countOfEachTargetCount);
 }
 
 void GameMain::PrevThrowCollectItem(CollectBlockType collectBlockType) {

@@ -4,6 +4,8 @@
 #include "data/server_data_table.h"
 #include "level/map_data.h"
 #include "platform/preferences.h"
+#include "services/analytics/app_event_manager.h"
+#include "services/analytics/app_event_parameters.h"
 #include "session/game_main.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_control_manager.h"
@@ -19,6 +21,18 @@ constexpr int kStreakForLineBombs = 6;
 constexpr double kAfterHelpSeconds = 0.3;
 
 bool IsPlayersCurrentLevel() { return MapData::main->gid == PlayerDataManager::Instance()->CurrentLevelNo; }
+
+void ReportUnclearedLevel(const GameMain& game, GameFailResultReason reason) {
+  AppEventManager::m_TempBox->didClearLastPlayedLevel = 0;
+  ++AppEventManager::m_TempBox->sessionGameFailCount;
+
+  const int gid = MapData::main->gid;
+  auto* analytics = AppEventManager::Instance();
+  analytics->SendAppEventLevelFail(gid, game.StarPoint, game.Score(), game.MoveCount(), game.countOfEachTargetCount);
+  analytics->SendAppEventMISCUnMatchedMove(reason, gid);
+  analytics->SendAppEventCreateSpecialBlock(gid, false);
+  analytics->SendAppEventShuffleOccurred(gid, false, game.shuffleOccurredCount);
+}
 
 }  // namespace
 
@@ -77,13 +91,12 @@ void GameMain::PopupOpenLose() {
 }
 
 void GameMain::AppEventGameFail() {
-  const int countFailStreak = Prefs().GetInt("CountFailStreak") + 1;
-  Prefs().SetInt("CountFailStreak", countFailStreak);
-  // WIRE(services): m_TempBox: firstSessionFailCheck = false when PlayerDataManager IsFirstSession; countFailStreak as
-  // above, ++sessionGameFailCount, didClearLastPlayedLevel = false, didPlayerQuit = 0.
-  // WIRE(services): SendAppEventLevelFail(gid, StarPoint, score, moveCount, countOfEachTargetCount),
-  // MISCUnMatchedMove(Other, gid), CreateSpecialBlock(gid, false), ShuffleOccurred(gid, false, shuffleOccurredCount);
-  // then, unless m_TempBox.IsFirstLevelFail, SendAppEventFirstTimeLevelFailed(gid).
+  AppEventTempBox& box = AppEventManager::m_TempBox;
+  if (PlayerDataManager::Instance()->IsFirstSession) box.firstSessionFailCheck = false;
+  box.SetCountFailStreak(box.countFailStreak + 1);
+  box.didPlayerQuit = 0;
+  ReportUnclearedLevel(*this, GameFailResultReason::Other);
+  if (!box.IsFirstLevelFail) AppEventManager::Instance()->SendAppEventFirstTimeLevelFailed(MapData::main->gid);
 }
 
 void GameMain::ProcessGameLose() { OpenFailPopup(); }
@@ -106,12 +119,12 @@ void GameMain::OnPressButtonExit() {
 
 void GameMain::OnEventExitYes() {
   BoardManager::main->RemoveTutorialOutlineEffect();
-  // WIRE(services): m_TempBox.didPlayerQuit = -1.
+  AppEventManager::m_TempBox->didPlayerQuit = -1;
   ProcessGameQuit(false);
 }
 
 void GameMain::OnEventGameRetry() {
-  // WIRE(services): m_TempBox.didPlayerQuit = 1.
+  AppEventManager::m_TempBox->didPlayerQuit = 1;
   ProcessGameQuit(true);
 }
 
@@ -133,8 +146,7 @@ void GameMain::ForceQuitProgress(bool IsExitRetry) {
   }
 
   CompleteGameStart();
-  // WIRE(services): m_TempBox: didClearLastPlayedLevel = false, ++sessionGameFailCount; then the same four events as
-  // AppEventGameFail (not FirstTimeLevelFailed), with UserManualQuitButton for Other.
+  ReportUnclearedLevel(*this, GameFailResultReason::UserManualQuitButton);
 
   if (!IsExitRetry) {
     GotoGameToLobby(false);
@@ -142,7 +154,7 @@ void GameMain::ForceQuitProgress(bool IsExitRetry) {
     return;
   }
 
-  // WIRE(services): unless IsGettingItem, SendAppEventLevelResetWithoutUsingMove(gid).
+  if (!IsGettingItem) AppEventManager::Instance()->SendAppEventLevelResetWithoutUsingMove(MapData::main->gid);
   CompleteGameStart();
   SceneControlManager::Instance()->ReloadGameScene();
   const bool forcesAd = ++*retryCount == ServerDataTable::Instance()->InterstitalGameClearCount;

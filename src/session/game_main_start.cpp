@@ -13,6 +13,7 @@
 #include "data/server_data_table.h"
 #include "engine/engine.h"
 #include "level/map_data.h"
+#include "services/analytics/app_event_manager.h"
 #include "services/global_setting.h"
 #include "session/game_main.h"
 #include "session/hud/c_panel_game_ui.h"
@@ -71,7 +72,7 @@ void ShowStartInterstitial() {
   if (player.CurrentLevelNo < kFirstLevelWithStartAd || player.IsPayUser() || !GameMain::showForceAD) return;
   GameMain::showForceAD = false;
   // WIRE(shop): AdNetworkManager ShowInterstitalAd().
-  // WIRE(services): SendAppEventShowIntetstitialAD(AdAccessedBy::First_Session_Game_Start).
+  AppEventManager::Instance()->SendAppEventShowIntetstitialAD(AdAccessedBy::First_Session_Game_Start);
 }
 
 std::vector<BuffItem> HelpsOf(BoosterType preBooster) {
@@ -127,7 +128,7 @@ void GameMain::StartProto() {
   level.currentBoardDataIndex = 0;
   level.currentLineDataIndex = 0;
   isRecvLevelFailBonus = false;
-  // WIRE(services): m_TempBox.InitGamePlay().
+  AppEventManager::m_TempBox->InitGamePlay();
 
   BoardManager::main->StartBoard();
   StartSession(level.target);
@@ -144,7 +145,7 @@ void GameMain::StartProto() {
 
   Sound().StopMusic();
   StartRoutine(SoundConnectDelay(PlayGoalJingle(level.target)));
-  // WIRE(services): SendAppEventTimeSpent(SceneType::Lobby, level.gid).
+  AppEventManager::Instance()->SendAppEventTimeSpent(SceneType::Lobby, level.gid);
 
   doingStartCameraTween = true;
   ZoomIn(BoardManager::main->slotGroup).OnComplete(this, [this] { doingStartCameraTween = false; });
@@ -212,7 +213,7 @@ Routine GameMain::UsePreBoosters() {
     const BoosterType kind = PlayerDataManager::enablePreBoosterIndexes[slot];
     for (const BuffItem help : HelpsOf(kind)) co_await playWithBuffItems(help, kGiftMoves);
 
-    // WIRE(services): SendAppEventPreBoosterUsed(gid, slot).
+    AppEventManager::Instance()->SendAppEventPreBoosterUsed(MapData::main->gid, static_cast<int>(slot));
     player->BoosterCount[kind] = std::max(0, player->BoosterCount[kind] - 1);
     player->runPreBooster[slot] = false;
     player->SaveBoosterData();
@@ -237,7 +238,11 @@ Routine GameMain::playWithBuffItems(BuffItem buffID, int moves) {
 }
 
 void GameMain::CompleteGameStart() {
-  // WIRE(services): ++m_TempBox.sessionGamePlayCount; SendAppEventLevelStart(gid, the five prevGame* fields, 0).
+  AppEventTempBox& box = AppEventManager::m_TempBox;
+  ++box.sessionGamePlayCount;
+  AppEventManager::Instance()->SendAppEventLevelStart(MapData::main->gid, box.prevGamePlayCount, box.prevGameClearCount,
+                                                      box.prevGameFailCount, box.prevGameStar, box.prevGameBestScore,
+                                                      /*partyTimeOn=*/0);
   NetRequestLevelClearRateLog::RequestLevelStart(MapData::main->gid);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/draw/camera.h"
 #include "engine/time.h"
 #include "level/map_data.h"
+#include "services/analytics/app_event_manager.h"
 #include "services/global_setting.h"
 #include "session/game_main.h"
 #include "session/hud/c_panel_game_ui.h"
@@ -36,7 +37,6 @@ void LaunchFinale() {
 void GameMain::StartSession(GoalTarget sessionType) {
   SecondScheduler().StopAll();
   StopAllRoutines();
-  usedMoveCount = 0;
   if (MapData::main->target != GoalTarget::Jelly) Slot::isFirstJellyComplete = true;
 
   StartRoutine(GamePlaySession());
@@ -110,8 +110,7 @@ void GameMain::TurnEnd() {
   isTurnResultEnd = false;
   SetMoveCount(moveCount - 1);
 
-  ++usedMoveCount;
-  // WIRE(services): ++m_TempBox.UsedMoveCount.
+  const int usedMoveCount = ++AppEventManager::m_TempBox->UsedMoveCount;
   if (usedMoveCount == kAdBoosterOfferMoves) {
     CPanelGameUI::Instance()->SetActiveButtonAdBooster(false);
   } else if (moveCount == kFewMoves) {

@@ -17,6 +17,8 @@
 #include "meta/lobby/lobby_manager.h"
 #include "platform/preferences.h"
 #include "platform/services/device.h"
+#include "services/analytics/app_event_manager.h"
+#include "services/analytics/app_event_parameters.h"
 #include "services/global_setting.h"
 #include "session/game_main.h"
 #include "session/hud/c_panel_game_ui.h"
@@ -194,13 +196,23 @@ void GameMain::EndBonus() {
 
 void GameMain::PopupOpenWin() {
   if (IsTestPlay()) return;
-  // WIRE(services): m_TempBox: didClearLastPlayedLevel = true, ++sessionGameClearCount, countFailStreak = 0.
-  // WIRE(services): SendAppEventLevelClear and SendAppEventLevelClearScore(gid, max(1, StarPoint), score,
-  // remainMoveCount), CreateSpecialBlock(gid, true), MISCUnMatchedMove(Clear, gid), ShuffleOccurred(gid, true, count).
-  Prefs().SetInt("CountFailStreak", 0);
+  const int gid = MapData::main->gid;
+  const int stars = std::max(1, StarPoint);
+  AppEventTempBox& box = AppEventManager::m_TempBox;
+  box.didClearLastPlayedLevel = 1;
+  ++box.sessionGameClearCount;
+
+  // Before the win is stored, after which it would no longer count as a first clear.
+  auto* analytics = AppEventManager::Instance();
+  analytics->SendAppEventLevelClear(gid, stars, score, remainMoveCount);
+  analytics->SendAppEventLevelClearScore(gid, stars, score, remainMoveCount);
+  analytics->SendAppEventCreateSpecialBlock(gid, true);
+  analytics->SendAppEventMISCUnMatchedMove(GameFailResultReason::Clear, gid);
+  analytics->SendAppEventShuffleOccurred(gid, true, shuffleOccurredCount);
+  box.SetCountFailStreak(0);
   Prefs().SetInt("IsDecreasingLife", 0);
 
-  PlayerDataManager::Instance()->UpdateLevelScore(MapData::main->gid, score, std::max(1, StarPoint));
+  PlayerDataManager::Instance()->UpdateLevelScore(gid, score, stars);
   DoGameResultProcess(true);
 }
 
@@ -222,7 +234,8 @@ void GameMain::OpenClearPopup() {
 }
 
 void GameMain::OnEventCloseBonusLevelClearReward() {
-  // WIRE(services): m_TempBox.adAccessedBy and PopupGameClearNew::accessedBy = AdAccessedBy::GameStart_Automatic_Popup.
+  AppEventManager::m_TempBox->adAccessedBy = AdAccessedBy::GameStart_Automatic_Popup;
+  PopupGameClearNew::accessedBy = AdAccessedBy::GameStart_Automatic_Popup;
   const PopupOptions options{.actionCloseEvent = {this, [this] { OnEventWinPopupClose(); }},
                              .actionEvent = {this, [this] { OnEventWinPopupNext(); }}};
   PopupManager::Instance()
@@ -268,7 +281,7 @@ void GameMain::LeaveBoard(bool isWin) {
 void GameMain::GotoGameToLobby(bool isWin) {
   LobbyManager::afterFailed = !isWin;
   SceneControlManager::Instance()->LoadScene(SceneType::Lobby);
-  // WIRE(services): SendAppEventTimeSpent(SceneType::Game, gid).
+  AppEventManager::Instance()->SendAppEventTimeSpent(SceneType::Game, MapData::main->gid);
 }
 
 }  // namespace trellway

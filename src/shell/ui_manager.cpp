@@ -2,22 +2,24 @@
 
 #include <chrono>
 
+#include "data/game_data_load_manager.h"
+#include "data/market_version_checker.h"
+#include "data/net/net_requests.h"
+#include "data/player_data_manager.h"
+#include "data/server_data_table.h"
 #include "engine/input.h"
 #include "platform/preferences.h"
 #include "platform/services/attribution.h"
 #include "platform/services/device.h"
 #include "platform/settings.h"
+#include "services/age_gate/popup_lu_google_families_policy.h"
+#include "services/analytics/app_event_manager.h"
+#include "services/device/local_push.h"
+#include "services/voskel_game_settings.h"
 #include "session/game_main.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_control_manager.h"
 #include "shell/ui_modal_loading.h"
-#include "data/player_data_manager.h"
-#include "data/server_data_table.h"
-#include "data/game_data_load_manager.h"
-#include "data/market_version_checker.h"
-#include "data/net/net_requests.h"
-#include "services/device/local_push.h"
-#include "services/voskel_game_settings.h"
 
 namespace trellway {
 namespace {
@@ -47,7 +49,8 @@ Routine UIManager::StartServices() {
 }
 
 void UIManager::Update() {
-  if (GetSettings().IsAndroid() && Input::Released(Key::Escape) && !IsModalLoading) OnBackKey();
+  const bool isCovered = IsModalLoading || PopupLuGoogleFamiliesPolicy::IsAsking();
+  if (GetSettings().IsAndroid() && Input::Released(Key::Escape) && !isCovered) OnBackKey();
   // A shop or an offer can also end without its close action, after a purchase.
   if (!storeWait.IsRunning() && !PopupManager::Instance()->IsOpenPopupNow()) OffPopupShopCoin();
 }
@@ -90,7 +93,7 @@ void UIManager::OnApplicationPause(bool paused) {
 }
 
 void UIManager::OnPause() {
-  // WIRE(services): set the analytics scratch record's session-start reason to Resumed.
+  AppEventManager::m_TempBox->remotePushAs = SessionStartedAs::Resumed;
   appPauseLastTime = Clock::UtcNow();
   IsAppPause = true;
   RegisterLocalNotification();
@@ -101,8 +104,9 @@ void UIManager::OnResume() {
   PlayerDataManager::SetSessionStartDateTimeString();
   if (TotalMinutes(away) >= ServerDataTable::Instance()->SessionTimeMinute) {
     PlayerDataManager::Instance()->IsFirstSession = false;
-    // WIRE(services): send the session-start event with the whole hours of `away` and SessionStartedAs::Resumed, then
-    // the user-acquisition source event.
+    AppEventManager::Instance()->SendAppEventPlayerSessionStart(static_cast<int>(TotalHours(away)),
+                                                                SessionStartedAs::Resumed);
+    AppEventManager::Instance()->SendAppEventPlayerADSource();
     PlayerDataManager::SetSessionEndDateTimeString();
   }
   IsAppPause = false;

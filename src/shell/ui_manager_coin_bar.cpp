@@ -6,6 +6,7 @@
 #include "engine/time.h"
 #include "engine/ui/button.h"
 #include "platform/preferences.h"
+#include "services/analytics/app_event_manager.h"
 #include "services/device/irv_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_control_manager.h"
@@ -125,8 +126,8 @@ void UIManager::OffPopupShopCoin() {
 }
 
 void UIManager::StarterPackCloseEventAfterShopCoinButtonPress() {
-  // WIRE(services): set the analytics scratch record's coin category to Null and its access context to
-  // AdAccessedBy::Coin_Store_Popup.
+  AppEventManager::m_TempBox->coinCategory = CoinCategory::Null;
+  AppEventManager::m_TempBox->adAccessedBy = AdAccessedBy::Coin_Store_Popup;
   OpenCoinShop();
 }
 

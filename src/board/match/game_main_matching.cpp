@@ -3,6 +3,7 @@
 #include "board/slot.h"
 #include "chips/chip.h"
 #include "level/map_data.h"
+#include "services/analytics/app_event_manager.h"
 #include "session/game_main.h"
 #include "shell/sound_sfx.h"
 
@@ -77,8 +78,11 @@ void MergeInto(const Slot* specialCell, const Slot* cell, CrushOptions crush) {
   if (isOrdinary && !hitBlock) chip->CombineBomb(specialCell->x, specialCell->y);
 }
 
-void CountSpecialMadeByPlayer([[maybe_unused]] ScoreType scoreType) {
-  // WIRE(services): add 1 to m_TempBox's howManyMakeBlock3x3, 4x1 or 5x1 for MakeItem3x3, MakeItem4x1 or MakeItem5x1.
+void CountSpecialMadeByPlayer(ScoreType scoreType) {
+  AppEventTempBox& box = AppEventManager::m_TempBox;
+  if (scoreType == ScoreType::MakeItem3x3) ++box.howManyMakeBlock3x3;
+  if (scoreType == ScoreType::MakeItem4x1) ++box.howManyMakeBlock4x1;
+  if (scoreType == ScoreType::MakeItem5x1) ++box.howManyMakeBlock5x1;
 }
 
 }  // namespace

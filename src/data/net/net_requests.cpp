@@ -6,6 +6,7 @@
 #include "data/net/web_command.h"
 #include "data/player_data_manager.h"
 #include "level/map_data.h"
+#include "services/analytics/app_event_manager.h"
 #include "session/current_level_cache.h"
 #include "session/game_main.h"
 #include "shell/util/common_util.h"
@@ -45,7 +46,9 @@ void NetRequestLoadGameTable::Request(NetReqCompleteHandler<ResPacketLoadGameTab
 
 void NetRequestResume::Request() { PostForm("resume", ReqPacketBase()); }
 
-void NetRequestLevelClearRateLog::RequestLevelStart(int gid) { PostForm("game_start", ReqPacketLevelClearRateLog(gid)); }
+void NetRequestLevelClearRateLog::RequestLevelStart(int gid) {
+  PostForm("game_start", ReqPacketLevelClearRateLog(gid));
+}
 
 void NetRequestLevelClearRateLog::RequestLevelClear(int gid) { PostForm("game_end", ReqPacketLevelClearRateLog(gid)); }
 
@@ -90,7 +93,7 @@ void NetRequestLevelCompleteLog::RequestLevelComplete(bool level_cleared) {
   req.left_goal_list = CommonUtil::ArrayToString(game.countOfEachTargetCount);
   req.left_move_count = game.GetRemainMoveCount();
   req.star_count = level_cleared ? game.StarPoint : 0;
-  // WIRE(services): req.used_move = AppEventManager::m_TempBox's UsedMoveCount.
+  req.used_move = AppEventManager::m_TempBox->UsedMoveCount;
   PostForm("game_end", req);
 }
 

@@ -4,7 +4,9 @@
 
 #include "data/player_data_manager.h"
 #include "platform/settings.h"
+#include "services/analytics/app_event_manager.h"
 #include "services/global_setting.h"
+#include "services/social/facebook_manager.h"
 
 namespace trellway {
 namespace {
@@ -36,7 +38,7 @@ ReqPacketBase::ReqPacketBase()
     : device(NetCommonData::GetStoreMarket()),
       device_id(PlayerDataManager::GetDeviceID()),
       userversion(std::to_string(GlobalSetting::ConfigData->AppVersionNumber)) {
-  // WIRE(services): access_token = FacebookManager's fbAccessToken ("" while signed out).
+  access_token = FacebookManager::fbAccessToken;
 }
 
 void ReqPacketBase::Write(json& json) const {
@@ -56,7 +58,7 @@ void ReqPacketLoadGameTable::Write(json& json) const {
 }
 
 ReqPacketLevelClearRateLog::ReqPacketLevelClearRateLog(int gid) : gid(gid) {
-  // WIRE(services): used_move = AppEventManager::m_TempBox's UsedMoveCount.
+  used_move = AppEventManager::m_TempBox->UsedMoveCount;
 }
 
 void ReqPacketLevelClearRateLog::Write(json& json) const {

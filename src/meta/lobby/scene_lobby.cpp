@@ -15,6 +15,8 @@
 #include "platform/audio/sound_manager.h"
 #include "platform/settings.h"
 #include "services/global_setting.h"
+#include "services/promotion/cm_main.h"
+#include "services/promotion/lu_cross_promotion.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/popup_reward_items.h"
 #include "shell/scenes/scene_control_manager.h"
@@ -92,7 +94,7 @@ void SceneLobby::LoadLevelBallList() {
     listObj.emplace_back(row);
     row->SetData(episodeNo);
   }
-  // WIRE(services): when LuCrossPromotion IsEnable, CompletedLuCrossProtmotion().
+  if (LuCrossPromotion::Instance()->IsEnable) CompletedLuCrossProtmotion();
 }
 
 void SceneLobby::RemoveLevelBall() {
@@ -114,8 +116,7 @@ void SceneLobby::ShowCurrentEpisode() {
 }
 
 void SceneLobby::RefreshCrossPromotionIcon() {
-  // WIRE(services): `icon` is CM_main's small icon while its banner client reports success, else no sprite.
-  const Sprite icon;
+  const Sprite icon = CM_main::instance()->SmallIconToShow();
   const bool isShown = icon && ServerDataTable::Instance()->EnableHalvexCrossPromotion;
   ImageHalvexCrossPromotionButtonIcon->Owner()->Parent()->SetActive(isShown);
   if (isShown) ImageHalvexCrossPromotionButtonIcon->sprite = icon;

@@ -14,8 +14,7 @@ namespace {
 using nlohmann::json;
 
 Routes AllRoutes() {
-  // WIRE(services): add the promotion and family-policy routes to this list, from a file of their own in this folder.
-  const Routes services[] = {TableRoutes(), EditorRoutes(), PlayerRoutes()};
+  const Routes services[] = {TableRoutes(), EditorRoutes(), PlayerRoutes(), PromotionRoutes()};
   Routes routes;
   for (const Routes& service : services) routes.insert(routes.end(), service.begin(), service.end());
   return routes;

@@ -40,6 +40,7 @@ nlohmann::json SuccessBlock(nlohmann::json members);
 Routes TableRoutes();
 Routes EditorRoutes();
 Routes PlayerRoutes();
+Routes PromotionRoutes();
 
 // Finds the request's route and runs it. A refusal or a failure becomes an error reply.
 ServerReply Dispatch(ServerContext& context, const ServerRequest& request);

@@ -72,4 +72,12 @@ enum class ParamTypeIncGID {
   Max,
 };
 
+// Lets the senders list keys of both kinds by their bare names.
+inline namespace general {
+using enum ParamType;
+}
+inline namespace level_bound {
+using enum ParamTypeIncGID;
+}
+
 }  // namespace trellway::AppEventCommonParam

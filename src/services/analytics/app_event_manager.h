@@ -47,6 +47,7 @@ class AppEventManager : public MonoSingleton<AppEventManager> {
 
   // Starts the session and loads what the scratch record keeps from run to run.
   void Awake() override;
+  void RestartSessionTime();
 
   // An event is dropped in the level editor and until the social network is initialised.
   void SendAppEvent(std::string name, std::optional<double> valueToSum, AppEventParameters parameters);

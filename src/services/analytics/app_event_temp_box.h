@@ -14,10 +14,16 @@ struct AppEventTempBox {
   // Starts the counters of a play afresh.
   void InitGamePlay();
   void SetTotalCollectCount(std::span<const int> countOfEachTargetCount);
-  // Also stores it, for the next run.
-  void SetCountFailStreak(int count);
+  // The coin shop is about to open by itself, because the player cannot pay for this.
+  void NoteCoinShortage(CoinCategory neededFor);
   // The whole seconds since the last step of a purchase funnel.
   int SecondsSinceFunnelStep() const;
+
+  // These read and write the preferences too.
+  void LoadStoredValues();
+  void SetCountFailStreak(int count);
+  void MarkFirstLevelFail();
+  void MarkFirstLifeZero();
 
   // ---- Where the player came from
   AdAccessedBy adAccessedBy = AdAccessedBy::Etc;

@@ -262,7 +262,6 @@ enum class GetPermissionActionType { Impression, Response_Confirm, Response_Late
 
 enum class FreeMovePackPurchasedBy { Free__z_5_Moves_for_First_Time_Failure };
 
-// Null is sent as "N/A".
 enum class LevelPlayType {
   Normal,
   Hard_Level,

@@ -10,7 +10,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
+#include "level/map_data.h"
 #include "platform/settings.h"
+#include "services/analytics/app_event_manager.h"
 #include "services/device/irv_manager.h"
 #include "services/global_setting.h"
 #include "session/boosters/in_game_ui_booster_using_guide.h"
@@ -198,7 +200,7 @@ void Booster::CompleteUseBooster() {
   game.IsUseBooster = true;
   Time::SetTargetFrameRate(GlobalSetting::LOW_FPS);
   if (boosterType <= BoosterType::Shuffle) ++game.UsedBoosterCount.at(static_cast<std::size_t>(boosterType));
-  // WIRE(services): append boosterType to m_TempBox.listUsedBoosterOrder.
+  AppEventManager::m_TempBox->listUsedBoosterOrder.push_back(boosterType);
   CPanelGameUI::Instance()->isPlayingBoosterItem = false;
 
   auto* player = PlayerDataManager::Instance();
@@ -206,9 +208,17 @@ void Booster::CompleteUseBooster() {
   player->SaveBoosterData();
   UpdateTextBoosterCount();
   game.EventCounter();
-  // WIRE(services): SendAppEventInGameItemUsed(gid, PopupInGameItemStore::Get1BoosterPrice(boosterType), Stock(),
-  // boosterType, MapData moveCount, MoveCount(), countOfEachTargetCount); when mIsTutorial, also
-  // SendAppEventFreeInGameItemUsed with the same less the price.
+
+  const MapData& level = *MapData::main;
+  auto* analytics = AppEventManager::Instance();
+  // WIRE(shop): the price is PopupInGameItemStore::Get1BoosterPrice(boosterType).
+  const int price = 0;
+  analytics->SendAppEventInGameItemUsed(level.gid, price, Stock(), boosterType, level.moveCount, game.MoveCount(),
+                                        game.countOfEachTargetCount);
+  if (mIsTutorial) {
+    analytics->SendAppEventFreeInGameItemUsed(level.gid, Stock(), boosterType, level.moveCount, game.MoveCount(),
+                                              game.countOfEachTargetCount);
+  }
 }
 
 Routine Booster::EffectSelectFail(Vec2 targetPos) const {

@@ -3,6 +3,7 @@
 #include "data/player_data_manager.h"
 #include "engine/log.h"
 #include "engine/ui/text.h"
+#include "services/analytics/app_event_manager.h"
 #include "services/device/irv_manager.h"
 #include "session/boosters/in_game_ui_booster_using_guide.h"
 #include "session/game_main.h"
@@ -50,7 +51,7 @@ bool BoosterShuffle::CheckEnableBoosterForShuffle(bool isTutorial) {
 void BoosterShuffle::OnPressBuyItem() {
   auto* player = PlayerDataManager::Instance();
   if (player->Coin < itemPrice) {
-    // WIRE(services): m_TempBox: coin category = CoinCategory::InGameItem, adAccessedBy = Coin_Store_Automatic_Popup.
+    AppEventManager::m_TempBox->NoteCoinShortage(CoinCategory::InGameItem);
     PopupManager::Instance()->OpenPopupShopCoin();
     return;
   }

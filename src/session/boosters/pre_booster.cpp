@@ -2,6 +2,9 @@
 
 #include "data/player_data_manager.h"
 #include "engine/ui/text.h"
+#include "level/map_data.h"
+#include "services/analytics/app_event_common_parameters.h"
+#include "services/analytics/app_event_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound_sfx.h"
 
@@ -78,16 +81,19 @@ void PreBooster::UseBooster(bool /*isTutorial*/) {
 bool PreBooster::Buy() {
   auto* player = PlayerDataManager::Instance();
   if (player->Coin < PriceCoin) {
-    // WIRE(services): m_TempBox: coin category = CoinCategory::PreBooster, adAccessedBy = Coin_Store_Automatic_Popup.
+    AppEventManager::m_TempBox->NoteCoinShortage(CoinCategory::PreBooster);
     PopupManager::Instance()->OpenPopupShopCoin();
     return false;
   }
   player->DecreaseCoin(PriceCoin);
   ++player->BoosterCount[boosterType];
   player->SaveBoosterData();
-  // WIRE(services): SendAppEventPreBoosterPurchased(gid, GetBoosterName(boosterType));
-  // SendAppEventCoinConsumed(PriceCoin, -1, Coin + PriceCoin, Coin, CoinCategory::PreBooster, name, 0), where the name
-  // is by preBoosterIndex "Plus Move", "4*1 Booster Pack" or "3X3 Booster Pack".
+
+  static constexpr std::array kReportedNames = {"Plus Move", "4*1 Booster Pack", "3X3 Booster Pack"};
+  auto* analytics = AppEventManager::Instance();
+  analytics->SendAppEventPreBoosterPurchased(MapData::main->gid, AppEventCommonParameters::GetBoosterName(boosterType));
+  analytics->SendAppEventCoinConsumed(PriceCoin, -1, player->Coin + PriceCoin, player->Coin, CoinCategory::PreBooster,
+                                      kReportedNames.at(preBoosterIndex), 0);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "services/analytics/app_event_manager.h"
 #include "services/analytics/vocabulary.h"
 #include "session/game_main.h"
 #include "session/hud/collect_icon.h"
@@ -154,7 +155,7 @@ void CPanelGameUI::OnAdBoosterVideoClosed(bool watched) {
   SetActiveButtonAdBooster(false);
   pressedAdBooster = true;
   StartRoutine(GiveAdBooster());
-  // WIRE(services): SendAppEventAdCompleteSimple(AdAccessedBy::Game_Start_HV_Booster).
+  AppEventManager::Instance()->SendAppEventAdCompleteSimple(AdAccessedBy::Game_Start_HV_Booster);
 }
 
 Routine CPanelGameUI::GiveAdBooster() {

@@ -8,6 +8,8 @@
 #include "engine/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "level/map_data.h"
+#include "services/analytics/app_event_manager.h"
 #include "session/game_main.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound_sfx.h"
@@ -113,7 +115,9 @@ void PopupBonusLevelClearReward::OnOpenRewardBox(Object* pressedObj) {
   } else if (IsPriceTypeAD) {
     // WIRE(shop): AdNetworkManager ShowRewardAVIAd; when watched, OpenRewardBox(pressedObj, /*openByCoin=*/false).
   } else if (Pay(PRICE_COIN_FOR_OPEN)) {
-    // WIRE(services): SendAppEventCoinConsumed(PRICE_COIN_FOR_OPEN, gid, Coin + that price, Coin, BonusBox, "", 0).
+    const int coins = PlayerDataManager::Instance()->Coin;
+    AppEventManager::Instance()->SendAppEventCoinConsumed(
+        PRICE_COIN_FOR_OPEN, MapData::main->gid, coins + PRICE_COIN_FOR_OPEN, coins, CoinCategory::BonusBox, "", 0);
     OpenRewardBox(pressedObj, /*openByCoin=*/true);
   }
 }
@@ -147,13 +151,18 @@ void PopupBonusLevelClearReward::TakeLidOff(const Box& box) {
   box.ObjRewardBoxOpenAnimation->SetActive(true);
 }
 
-Routine PopupBonusLevelClearReward::openAnimationBox(Box box, [[maybe_unused]] Opening opening) {
+Routine PopupBonusLevelClearReward::openAnimationBox(Box box, Opening opening) {
   isAnimate = true;
   TakeLidOff(box);
   buttonOpenAll->SetActive(false);
   const RewardBoxProbData reward = DrawReward();
-  // WIRE(services): SendAppEventRandomBoxResult(kBoxCount + 1 - remainRewardBoxCount, gid, opening.openByCoin,
-  // opening.previousCoin, reward.item_index, reward.value, false); first with true when openAll && opening.isLast.
+  const auto report = [&](bool allOpen) {
+    AppEventManager::Instance()->SendAppEventRandomBoxResult(kBoxCount + 1 - remainRewardBoxCount, MapData::main->gid,
+                                                             opening.openByCoin, opening.previousCoin,
+                                                             reward.item_index, reward.value, allOpen);
+  };
+  if (openAll && opening.isLast) report(true);
+  report(false);
   SoundSFX::Play(SFXIndex::SpecificLevelBonus);
   co_await Seconds(kOpeningSeconds);
 

@@ -2,10 +2,12 @@
 
 #include <ranges>
 
+#include "data/player_data_manager.h"
 #include "engine/input.h"
 #include "engine/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "services/analytics/app_event_manager.h"
 #include "services/device/irv_manager.h"
 #include "session/game_main.h"
 #include "session/popups/popup_game_start.h"
@@ -16,6 +18,7 @@
 namespace trellway {
 namespace {
 
+constexpr int kMovesForAd = 3;
 using enum ServerItemIndex;
 
 constexpr Vec2 kSizeWithoutPack{540, 562};
@@ -80,7 +83,8 @@ void PopupGameClearNew::Update() {
 }
 
 void PopupGameClearNew::SetPopupLevelSuccess(int score, int level, int starCount) {
-  // WIRE(services): m_TempBox.stageClearedPopupClosedAction = Close.
+  AppEventManager::m_TempBox->stageClearedPopupClosedAction = StageClearPopupClosedAction::Close;
+  SetAdCompletedStepReached(AdCompletedStepReached::None);
   UIManager::Instance()->HideCoinCurrentMenuLayer();
   nStartLevel = level;
   TextLevel->SetText(LevelCaption(level));
@@ -146,14 +150,15 @@ void PopupGameClearNew::DestroyStarEffects() {
 void PopupGameClearNew::OnEventOK() {
   if (IsClosed()) return;
   Popup::OnEventOK();
-  // WIRE(services): unless it is Invite, m_TempBox.stageClearedPopupClosedAction = Next;
-  // SendAppEventPopupLevelCleared().
+  StageClearPopupClosedAction& action = AppEventManager::m_TempBox->stageClearedPopupClosedAction;
+  if (action != StageClearPopupClosedAction::Invite) action = StageClearPopupClosedAction::Next;
+  AppEventManager::Instance()->SendAppEventPopupLevelCleared();
   AfterLeaving();
 }
 
 void PopupGameClearNew::OnEventClose() {
   if (IsClosed()) return;
-  // WIRE(services): unless m_TempBox.stageClearedPopupClosedAction is its value 0, SendAppEventPopupLevelCleared().
+  AppEventManager::Instance()->SendAppEventPopupLevelCleared();
   Popup::OnEventClose();
   AfterLeaving();
 }
@@ -166,8 +171,26 @@ void PopupGameClearNew::OnNextAdClosed(bool watched) {
   if (!watched) return;
   GameMain::rewardMove3ByADStart = true;
   OnEventOK();
-  // WIRE(services): SendAppEventAdCompleted(Coin, Coin, AdRewardType::StartMove3, 3, Level_Result_Popup), then
-  // SendAppEventAdCompleteSimple(AdAccessedBy::Level_Result_Popup).
+  const int coins = PlayerDataManager::Instance()->Coin;
+  AppEventManager::Instance()->SendAppEventAdCompleted(coins, coins, AdRewardType::StartMove3, kMovesForAd,
+                                                       AdAccessedBy::Level_Result_Popup);
+  AppEventManager::Instance()->SendAppEventAdCompleteSimple(AdAccessedBy::Level_Result_Popup);
+}
+
+void PopupGameClearNew::SendAppEventAdWatchingFunnel(int beforeLife, AdCompletedStepReached step) {
+  SendAdWatchingStep(beforeLife, step, AdRewardType::PlayWithItem, 1, accessedBy);
+}
+
+void PopupGameClearNew::SendAppEventAdWatchingFunnelForGuestBonus(int beforeLife, AdCompletedStepReached step) {
+  SendAdWatchingStep(beforeLife, step, AdRewardType::GuestBonus, 1, accessedBy);
+}
+
+void PopupGameClearNew::SendAppEventAdWatchingFunnelForPreBooster(int beforeLife, AdCompletedStepReached step) {
+  SendAdWatchingStep(beforeLife, step, AdRewardType::PreBooster, 1, accessedBy);
+}
+
+void PopupGameClearNew::SendAppEventAdWatchingFunnelForStar(int beforeLife, AdCompletedStepReached step) {
+  SendAdWatchingStep(beforeLife, step, AdRewardType::Star, 1, accessedBy);
 }
 
 }  // namespace trellway

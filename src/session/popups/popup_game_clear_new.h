@@ -8,7 +8,7 @@
 #include "engine/per_run.h"
 #include "engine/template.h"
 #include "platform/audio/sound_manager.h"
-#include "services/analytics/vocabulary.h"
+#include "services/analytics/funnels.h"
 #include "shell/popups/popup.h"
 
 namespace trellway {
@@ -16,7 +16,7 @@ namespace trellway {
 class ItemsShopCoinPackage;
 class Text;
 
-class PopupGameClearNew : public Popup {
+class PopupGameClearNew : public Popup, public IAppEventAdWatchingFunnel {
  public:
   void Start() override;
   void OnEnable() override;
@@ -36,9 +36,11 @@ class PopupGameClearNew : public Popup {
   void CreateStarIdleEffect(int starCount);
   void RemoveStarEffect();
   // WIRE(shop): add the uncalled GetStartPackPriceDollar(): the store's price text of StarterPack as a number, / 100.
-  // WIRE(services): add the uncalled funnel helpers as on PopupGameStart, and
-  // SendAppEventAdWatchingFunnelForGuestBonus, ForPreBooster and ForStar; adCompletedStepReachedForGuestAds = None in
-  // OnEnable, the step in SetPopupLevelSuccess.
+
+  void SendAppEventAdWatchingFunnel(int beforeLife, AdCompletedStepReached step) override;
+  void SendAppEventAdWatchingFunnelForGuestBonus(int beforeLife, AdCompletedStepReached step);
+  void SendAppEventAdWatchingFunnelForPreBooster(int beforeLife, AdCompletedStepReached step);
+  void SendAppEventAdWatchingFunnelForStar(int beforeLife, AdCompletedStepReached step);
 
   static inline PerRun<AdAccessedBy> accessedBy{AdAccessedBy::Levelball_from_Lobby};
   // The five steps of the sale to paying players, and then the starter pack.

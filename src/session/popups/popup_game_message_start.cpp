@@ -2,6 +2,7 @@
 
 #include "data/player_data_manager.h"
 #include "level/map_data.h"
+#include "services/analytics/app_event_manager.h"
 #include "session/popups/goal_icons.h"
 #include "shell/scenes/ui_scene_loading.h"
 
@@ -50,7 +51,7 @@ void PopupGameMessageStart::OnPressButtonAddMoveCountByAD() {
 
 void PopupGameMessageStart::OnMovesAdClosed() {
   GetMoveCountByAD = true;
-  // WIRE(services): SendAppEventAdCompleteSimple(AdAccessedBy::PreMoveBooster).
+  AppEventManager::Instance()->SendAppEventAdCompleteSimple(AdAccessedBy::PreMoveBooster);
   if (isShowing) StartRoutine(HideTween());
 }
 

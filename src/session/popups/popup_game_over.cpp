@@ -5,6 +5,7 @@
 #include "data/server_data_table.h"
 #include "engine/ui/text.h"
 #include "level/map_data.h"
+#include "services/analytics/app_event_manager.h"
 #include "session/game_main.h"
 #include "session/hud/c_panel_game_ui.h"
 #include "session/popups/goal_icons.h"
@@ -24,6 +25,24 @@ constexpr double kPortraitY = 250;
 constexpr double kPackRise = 250;
 constexpr double kPackDelay = 0.3;
 constexpr double kPackSeconds = 0.6;
+
+void ReportMovesBought(int coinsLeft) {
+  constexpr int kMovePackItemId = 6;
+  AppEventTempBox& box = AppEventManager::m_TempBox;
+  box.isPurchaseInGameOver = true;
+  box.listUsedBoosterOrder.push_back(BoosterType::Move5);
+
+  const GameMain& game = *GameMain::main;
+  const MapData& level = *MapData::main;
+  const int coinsBefore = coinsLeft + kPrice;
+  auto* analytics = AppEventManager::Instance();
+  analytics->SendAppEventMovePackPurchased(BoosterType::Move5, level.gid, kPrice, box.gameContinueCount, coinsBefore,
+                                           coinsLeft, game.countOfEachTargetCount);
+  analytics->SendAppEventCoinConsumed(kPrice, level.gid, coinsBefore, coinsLeft, CoinCategory::Move,
+                                      "Move+ Pack : 5 Moves", kMovePackItemId);
+  analytics->SendAppEventInGameItemUsed(level.gid, kPrice, 0, BoosterType::Move5, level.moveCount, game.MoveCount(),
+                                        game.countOfEachTargetCount);
+}
 
 }  // namespace
 
@@ -72,15 +91,12 @@ void PopupGameOver::OnEventOK() {
   if (IsClosed()) return;
   auto* player = PlayerDataManager::Instance();
   if (player->Coin < kPrice) {
-    // WIRE(services): m_TempBox: coin category = CoinCategory::Move, adAccessedBy = Coin_Store_Automatic_Popup.
+    AppEventManager::m_TempBox->NoteCoinShortage(CoinCategory::Move);
     PopupManager::Instance()->OpenPopupShopCoin();
     return;
   }
   player->DecreaseCoin(kPrice);
-  // WIRE(services): m_TempBox.isPurchaseInGameOver = true, append Move5 to listUsedBoosterOrder; with before = Coin +
-  // kPrice: SendAppEventMovePackPurchased(Move5, gid, kPrice, gameContinueCount, before, Coin, countOfEachTargetCount),
-  // SendAppEventCoinConsumed(kPrice, gid, before, Coin, CoinCategory::Move, "Move+ Pack : 5 Moves", 6),
-  // SendAppEventInGameItemUsed(gid, kPrice, 0, Move5, MapData moveCount, MoveCount(), countOfEachTargetCount).
+  ReportMovesBought(player->Coin);
   ContinueWith(kMovesForCoins);
 }
 
@@ -92,13 +108,13 @@ void PopupGameOver::OnContinueAdClosed(bool watched) {
   if (!watched) return;
   GameMain::main->alredyGetMoveByAD = true;
   ContinueWith(kMovesForAd);
-  // WIRE(services): SendAppEventAdCompleteSimple(AdAccessedBy::Game_Continue).
+  AppEventManager::Instance()->SendAppEventAdCompleteSimple(AdAccessedBy::Game_Continue);
 }
 
 void PopupGameOver::ContinueWith(int moves) {
   CPanelGameUI::Instance()->ThrowPurchasedItemEffect(SpawnStringEffectType::SuccessBuyMove, moves,
                                                      /*gameContinue=*/true);
-  // WIRE(services): ++m_TempBox.gameContinueCount.
+  ++AppEventManager::m_TempBox->gameContinueCount;
   UIManager::Instance()->HideCoinCurrentMenuLayer();
   UIManager::Instance()->HideLoading();
   eventClose = nullptr;

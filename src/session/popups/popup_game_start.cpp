@@ -29,6 +29,10 @@ void PopupGameStart::OnEventClose() {
   Popup::OnEventClose();
 }
 
+void PopupGameStart::SendAppEventAdWatchingFunnel(int beforeLife, AdCompletedStepReached step) {
+  SendAdWatchingStep(beforeLife, step, AdRewardType::PlayWithItem, 1, accessedBy);
+}
+
 void PopupGameStart::SetPopupLevelStart(int level) {
   nStartLevel = level;
   TextLevel->SetText(LevelCaption(level));

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/per_run.h"
-#include "services/analytics/vocabulary.h"
+#include "services/analytics/funnels.h"
 #include "shell/popups/popup.h"
 
 namespace trellway {
@@ -15,7 +15,7 @@ struct PopupDataGameStart : IPopupData {
   int level;
 };
 
-class PopupGameStart : public Popup {
+class PopupGameStart : public Popup, public IAppEventAdWatchingFunnel {
  public:
   void Start() override;
   void OnEnable() override;
@@ -27,8 +27,7 @@ class PopupGameStart : public Popup {
   void OnEventButtonGamePlay();
   // Brings the lobby's banner ad back.
   static void CheckBanner();
-  // WIRE(services): add the uncalled SetAdCompletedStepReached(step), which stores adCompletedStepReached, and
-  // SendAppEventAdWatchingFunnel(step), which also sends that event with PlayWithItem; PopupGameClearNew has them too.
+  void SendAppEventAdWatchingFunnel(int beforeLife, AdCompletedStepReached step) override;
 
   static inline PerRun<AdAccessedBy> accessedBy{AdAccessedBy::Levelball_from_Lobby};
 

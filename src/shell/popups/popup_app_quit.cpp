@@ -1,17 +1,18 @@
 #include "shell/popups/popup_app_quit.h"
 
+#include "data/server_data_table.h"
 #include "engine/draw/graphic.h"
 #include "engine/world.h"
+#include "services/promotion/cm_main.h"
+#include "services/promotion/lu_cross_promotion.h"
 #include "shell/popups/popup_manager.h"
 
 namespace trellway {
 namespace {
 
 void PromoteOrQuit() {
-  // WIRE(services): ServerDataTable's EnableAndroidAppQuitCrossPromotionPopup is on, and CM_main's
-  // isCrossPromotionSuceess is set and it holds CM_LageBanner.
-  const bool promotes = false;
-  if (promotes) {
+  if (ServerDataTable::Instance()->EnableAndroidAppQuitCrossPromotionPopup &&
+      CM_main::instance()->LargeBannerToShow()) {
     PopupManager::Instance()->Open(PopupType::PopupAppQuitCrossPromotion);
   } else {
     World::Current().RequestQuit();
@@ -31,14 +32,13 @@ void PopupAppQuit::OnEventAppQuitByBackButton() {
 }
 
 void PopupAppQuitCrossPromotion::Start() {
-  // WIRE(services): when LuCrossPromotion IsEnable and IsCompleted, ImageCrossPromotion->sprite = GetTexture(Popup).
+  const auto* promotion = LuCrossPromotion::Instance();
+  if (promotion->IsReady()) ImageCrossPromotion->sprite = promotion->GetTexture(LuXPMSource::Popup);
   if (!ImageCrossPromotion->sprite) World::Current().RequestQuit();
 }
 
 void PopupAppQuitCrossPromotion::OnEventOK() { World::Current().RequestQuit(); }
 
-void PopupAppQuitCrossPromotion::OnPressDownload() {
-  // WIRE(services): LuCrossPromotion's OnPressBanner(Popup).
-}
+void PopupAppQuitCrossPromotion::OnPressDownload() { LuCrossPromotion::Instance()->OnPressBanner(LuXPMSource::Popup); }
 
 }  // namespace trellway

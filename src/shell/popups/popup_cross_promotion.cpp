@@ -1,12 +1,20 @@
 #include "shell/popups/popup_cross_promotion.h"
 
 #include "engine/draw/graphic.h"
+#include "platform/services/device.h"
+#include "services/analytics/app_event_manager.h"
+#include "services/promotion/cm_main.h"
 #include "shell/popups/popup_manager.h"
 
 namespace trellway {
+namespace {
+
+constexpr char kAccessedBy[] = "Corsspromotion Icon";  // As the receiving side spells it.
+
+}  // namespace
 
 void PopupCrossPromotion::Start() {
-  // WIRE(services): when CM_main's isCrossPromotionSuceess is set, ImageBanner->sprite = its CM_LageBanner.
+  ImageBanner->sprite = CM_main::instance()->LargeBannerToShow();
   if (ImageBanner->sprite) {
     PopupCombination::Start();
   } else {
@@ -16,14 +24,14 @@ void PopupCrossPromotion::Start() {
 
 void PopupCrossPromotion::OnEventOK() {
   isPressDownloadButton = true;
-  // WIRE(services): SendAppEventHalvexCrossPromotionConversionRate, close flag off, access "Corsspromotion Icon".
+  AppEventManager::Instance()->SendAppEventHalvexCrossPromotionConversionRate(/*isClose=*/false, kAccessedBy);
   PopupCombination::OnEventOK();
-  // WIRE(services): Device().OpenUrl(CM_main's TargetAppUrl).
+  Device().OpenUrl(CM_main::instance()->TargetAppUrl);
 }
 
 void PopupCrossPromotion::OnEventClose() {
   if (!isPressDownloadButton) {
-    // WIRE(services): SendAppEventHalvexCrossPromotionConversionRate, close flag on, access "Corsspromotion Icon".
+    AppEventManager::Instance()->SendAppEventHalvexCrossPromotionConversionRate(/*isClose=*/true, kAccessedBy);
   }
   PopupCombination::OnEventClose();
 }

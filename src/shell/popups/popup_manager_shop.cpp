@@ -1,7 +1,8 @@
-#include "shell/popups/popup_manager.h"
-#include "shell/ui_manager.h"
 #include "data/player_data_manager.h"
 #include "data/server_data_table.h"
+#include "services/analytics/app_event_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/ui_manager.h"
 
 namespace trellway {
 
@@ -14,8 +15,9 @@ void PopupManager::OpenPopupShopCoin() {
 }
 
 void PopupManager::StarterPackCloseEventAfterShopCoinButtonPress() {
-  // WIRE(services): when PlayerDataManager's EnabledDoubleShopCoin is set, set the analytics scratch record's access
-  // context to AdAccessedBy::Coin_Store_Automatic_Popup.
+  if (PlayerDataManager::Instance()->EnabledDoubleShopCoin) {
+    AppEventManager::m_TempBox->adAccessedBy = AdAccessedBy::Coin_Store_Automatic_Popup;
+  }
   UIManager::Instance()->OpenCoinShop();
 }
 
@@ -26,7 +28,7 @@ bool PopupManager::CheckSeasonEvent() {
     const AbstractUserEventLocalData* state = localData ? localData->GetDataKey(key) : nullptr;
     if (!row || !state || !state->IsEventOn || !state->IsShopOn()) continue;
     if (!row->IsEventTime() || !row->IsSpecialOffer()) continue;
-    // WIRE(services): set the analytics scratch record's coin category to row->AppEventCoinCategory().
+    AppEventManager::m_TempBox->coinCategory = row->AppEventCoinCategory();
     return OpenOfferBeforeCoins(row->NameSpecialPopup());
   }
   return false;

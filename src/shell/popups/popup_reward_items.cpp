@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "data/player_data_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "services/analytics/app_event_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound_sfx.h"
 #include "shell/ui_manager.h"
 #include "shell/ui_overlay_effect_manager.h"
 #include "shell/util/transform_extension.h"
-#include "data/player_data_manager.h"
 
 namespace trellway {
 namespace {
@@ -83,8 +84,9 @@ void PopupRewardItems::OnPressDoubleRewardForWatchAD() {
 
 void PopupRewardItems::RecevieRewardWatchAD(bool success) {
   if (!success) return;
-  // WIRE(services): SendAppEventAdCompleteSimple with AdAccessedBy::DailySpin.
-  PlayerDataManager::Instance()->RewardServerItem(recvedRewardItemData.item_index, recvedRewardItemData.value, ItemEarnedBy::Daily_Bonus_Double_Watch_AD);
+  AppEventManager::Instance()->SendAppEventAdCompleteSimple(AdAccessedBy::DailySpin);
+  PlayerDataManager::Instance()->RewardServerItem(recvedRewardItemData.item_index, recvedRewardItemData.value,
+                                                  ItemEarnedBy::Daily_Bonus_Double_Watch_AD);
   Popup::OnEventClose();
   PopupManager::Instance()
       ->Open<PopupRewardItems>(PopupType::PopupRewardItems,

@@ -1,30 +1,27 @@
 #include "shell/popups/popup_setting.h"
 
+#include "data/player_data_manager.h"
+#include "data/server_data_table.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "platform/services/device.h"
-#include "platform/services/social.h"
+#include "services/build_number.h"
+#include "services/device/android_native_utils.h"
+#include "services/device/irv_manager.h"
+#include "services/social/facebook_manager.h"
 #include "session/game_main.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_control_manager.h"
 #include "shell/sound_sfx.h"
 #include "shell/ui_manager.h"
-#include "data/player_data_manager.h"
-#include "data/server_data_table.h"
-#include "services/device/irv_manager.h"
-#include "services/build_number.h"
-#include "services/device/android_native_utils.h"
 
 namespace trellway {
 namespace {
 
 using OptionMenuType = UIOptionButton::OptionMenuType;
 
-bool IsSignedIn() {
-  // WIRE(services): FacebookManager's IsLogin.
-  return Social().IsLoggedIn();
-}
+bool IsSignedIn() { return FacebookManager::Instance()->IsLogin; }
 
 }  // namespace
 
@@ -73,13 +70,13 @@ void PopupSetting::OnToggleSoundEffectButton(bool changed) {
 void PopupSetting::OnPressButtonFacebook() {
   SoundSFX::Play(SFXIndex::ButtonClick);
   if (IsSignedIn()) {
-    // WIRE(services): FacebookManager's CallFBLogout().
+    FacebookManager::Instance()->CallFBLogout();
     OnEventClose();
   } else if (IRVManager::IsOffline()) {
     PopupManager::Instance()->Open(PopupType::PopupConnectionLost);
   } else {
-    // WIRE(services): UIManager's ShowLoading(), then FacebookManager's sign-in from
-    // FacebookLoginFromWhere::Option_Popup, which hides the veil when it answers.
+    UIManager::Instance()->ShowLoading();
+    FacebookManager::Instance()->CallFBLogin(FacebookLoginFromWhere::Option_Popup);
   }
 }
 
@@ -101,8 +98,6 @@ void PopupSetting::OnPressCopyToClipboard() {
 
 void PopupSetting::OnPressHelpShiftFAQ() { ButtonLinkToCSUrl::OnPressButton(); }
 
-void ButtonLinkToCSUrl::OnPressButton() {
-  Device().OpenUrl(ServerDataTable::Instance()->faqCsUrl);
-}
+void ButtonLinkToCSUrl::OnPressButton() { Device().OpenUrl(ServerDataTable::Instance()->faqCsUrl); }
 
 }  // namespace trellway

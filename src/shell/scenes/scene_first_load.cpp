@@ -1,10 +1,11 @@
 #include "shell/scenes/scene_first_load.h"
 
+#include "data/game_data_load_manager.h"
 #include "engine/time.h"
+#include "services/global_setting.h"
+#include "services/promotion/lu_cross_promotion.h"
 #include "shell/scenes/scene_control_manager.h"
 #include "shell/ui_manager.h"
-#include "data/game_data_load_manager.h"
-#include "services/global_setting.h"
 
 namespace trellway {
 
@@ -16,7 +17,7 @@ void SceneFirstLoad::Start() {
   scenes->CurrentScene = this;
   scenes->CurrentSceneType = SceneType::FirstLoad;
 
-  // WIRE(services): LuCrossPromotion::LoadData().
+  LuCrossPromotion::Instance()->LoadData();
   UIManager::Instance()->HideCoinCurrentMenuLayer();
   GameDataLoadManager::Instance()->StartLoadData();
   GameDataLoadManager::Instance()->MoveToLobbyScene();

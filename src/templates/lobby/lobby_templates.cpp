@@ -8,6 +8,7 @@
 #include "meta/lobby/ui_level_ball_button_event.h"
 #include "templates/kit/dialog.h"
 #include "templates/kit/motion.h"
+#include "templates/services/services_templates.h"
 #include "templates/shell/shell_templates.h"
 #include "templates/templates.h"
 
@@ -114,9 +115,7 @@ void AddEpisodeList(SceneLobby* lobby, Object* canvas) {
   BuildEpisodeRow(firstRow);
   lobby->BaseEpisodeListItem = firstRow->Get<UIEpisodeItemList>();
 
-  // WIRE(services): put the LuCrossPromotionImage on this row, which shows the row once it has a banner.
-  lobby->LuCPBannerListItem = list->content->AddChild("PromotionBanner", {}, kRowSize);
-  lobby->LuCPBannerListItem->SetActive(false);
+  lobby->LuCPBannerListItem = AddPromotionBanner(list->content, kRowSize);
 }
 
 void AddHeader(SceneLobby* lobby, Object* canvas) {

@@ -1,6 +1,11 @@
+#include "data/player_data_manager.h"
+#include "data/server_data_table.h"
 #include "engine/draw/particle_system.h"
 #include "engine/screen.h"
 #include "engine/ui/canvas.h"
+#include "services/analytics/app_event_manager.h"
+#include "services/device/irv_manager.h"
+#include "services/social/facebook_manager.h"
 #include "shell/banners/banner_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_control_manager.h"
@@ -9,11 +14,9 @@
 #include "shell/ui_manager.h"
 #include "shell/ui_overlay_effect_manager.h"
 #include "templates/kit/dialog.h"
+#include "templates/services/services_templates.h"
 #include "templates/shell/shell_templates.h"
 #include "templates/templates.h"
-#include "data/player_data_manager.h"
-#include "data/server_data_table.h"
-#include "services/device/irv_manager.h"
 
 namespace trellway {
 namespace {
@@ -25,6 +28,8 @@ constexpr double kSceneFadeDepth = 21;
 
 // The managers with nothing to show that must run from the first frame, whether or not anything has asked for them.
 void AddServices(Object* services) {
+  services->Add<FacebookManager>();  // First, because events are dropped until it has woken.
+  services->Add<AppEventManager>();
   services->Add<ServerDataTable>();
   services->Add<PlayerDataManager>();
   services->Add<IRVManager>();
@@ -100,6 +105,7 @@ void AddOverlayEffects(Object* managers) {
 
 void BuildFirstLoad(Object* root) {
   AddManagers(root);
+  AddAgeGate(root);
   Object* scene = root->AddChild("SceneFirstLoad");
   scene->Add<SceneFirstLoad>();
   Object* splash = Canvas::AddWithCamera(scene, "Splash", kBackgroundDepth)->Owner();
