@@ -9,6 +9,7 @@
 #include "data/net/json_rows.h"
 #include "data/net/network_manager.h"
 #include "data/server_data_table.h"
+#include "meta/ads/ad_network_manager.h"
 #include "platform/audio/sound_manager.h"
 #include "platform/codec.h"
 #include "platform/preferences.h"
@@ -189,7 +190,7 @@ void PlayerDataManager::LoadCountry() {
 
 void PlayerDataManager::checkCountryAD() const {
   if (std::ranges::count(kCountriesWithOwnAds, countryCode) == 0) return;
-  // WIRE(shop): AdNetworkManager's SelectedInterstitialCountryAD = true.
+  AdNetworkManager::Instance()->SelectedInterstitialCountryAD = true;
 }
 
 Routine PlayerDataManager::TickTimedData() {

@@ -83,6 +83,7 @@ bool Input::Released(PointerButton button) { return SwitchOf(button).released; }
 bool Input::Pressed(Key key) { return SwitchOf(key).pressed; }
 bool Input::Held(Key key) { return SwitchOf(key).held; }
 bool Input::Released(Key key) { return SwitchOf(key).released; }
+bool Input::TakeRelease(Key key) { return std::exchange(SwitchOf(key).released, false); }
 double Input::Wheel() { return state->wheel; }
 const std::string& Input::TypedText() { return state->typed; }
 

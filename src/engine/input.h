@@ -56,6 +56,8 @@ class Input {
   static bool Pressed(Key key);
   static bool Held(Key key);
   static bool Released(Key key);
+  // The same, and nobody who asks later in the frame hears of it.
+  static bool TakeRelease(Key key);
   static double Wheel();
   static const std::string& TypedText();
 

@@ -3,6 +3,7 @@
 #include "data/player_data_manager.h"
 #include "data/server_data_table.h"
 #include "level/map_data.h"
+#include "meta/ads/ad_network_manager.h"
 #include "platform/preferences.h"
 #include "services/analytics/app_event_manager.h"
 #include "services/analytics/app_event_parameters.h"
@@ -107,7 +108,7 @@ void GameMain::OpenFailPopup() {
     return;
   }
   SceneControlManager::Instance()->LoadScene(SceneType::Lobby);
-  // WIRE(shop): ShowInterstitialAdOrRewardAd(AdAccessedBy::Game_Fail, false).
+  AdNetworkManager::Instance()->ShowInterstitialAdOrRewardAd(AdAccessedBy::Game_Fail);
 }
 
 void GameMain::OnEventLosePopupClose() { LeaveBoard(false); }
@@ -150,7 +151,7 @@ void GameMain::ForceQuitProgress(bool IsExitRetry) {
 
   if (!IsExitRetry) {
     GotoGameToLobby(false);
-    // WIRE(shop): ShowInterstitialAdOrRewardAd(AdAccessedBy::Game_Exit, false).
+    AdNetworkManager::Instance()->ShowInterstitialAdOrRewardAd(AdAccessedBy::Game_Exit);
     return;
   }
 
@@ -159,7 +160,7 @@ void GameMain::ForceQuitProgress(bool IsExitRetry) {
   SceneControlManager::Instance()->ReloadGameScene();
   const bool forcesAd = ++*retryCount == ServerDataTable::Instance()->InterstitalGameClearCount;
   if (forcesAd) retryCount = 0;
-  // WIRE(shop): ShowInterstitialAdOrRewardAd(AdAccessedBy::Game_Retry, forcesAd).
+  AdNetworkManager::Instance()->ShowInterstitialAdOrRewardAd(AdAccessedBy::Game_Retry, forcesAd);
 }
 
 void GameMain::BackToMapTool() {

@@ -13,6 +13,7 @@
 #include "data/server_data_table.h"
 #include "engine/engine.h"
 #include "level/map_data.h"
+#include "meta/ads/ad_network_manager.h"
 #include "services/analytics/app_event_manager.h"
 #include "services/global_setting.h"
 #include "session/game_main.h"
@@ -71,7 +72,7 @@ void ShowStartInterstitial() {
   const PlayerDataManager& player = *PlayerDataManager::Instance();
   if (player.CurrentLevelNo < kFirstLevelWithStartAd || player.IsPayUser() || !GameMain::showForceAD) return;
   GameMain::showForceAD = false;
-  // WIRE(shop): AdNetworkManager ShowInterstitalAd().
+  AdNetworkManager::Instance()->ShowInterstitalAd();
   AppEventManager::Instance()->SendAppEventShowIntetstitialAD(AdAccessedBy::First_Session_Game_Start);
 }
 
@@ -154,7 +155,7 @@ void GameMain::StartProto() {
 }
 
 void GameMain::OnMessageStartCompleted() {
-  // WIRE(shop): AdNetworkManager HideBanner().
+  AdNetworkManager::Instance()->HideBanner();
   CPanelGameUI::Instance()->UpdateTextBoosterCount();
   ProcessAfterOnMessageStartCompleted();
 }

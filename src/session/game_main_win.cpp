@@ -14,6 +14,7 @@
 #include "engine/time.h"
 #include "engine/ui/text.h"
 #include "level/map_data.h"
+#include "meta/ads/ad_network_manager.h"
 #include "meta/lobby/lobby_manager.h"
 #include "platform/preferences.h"
 #include "platform/services/device.h"
@@ -227,7 +228,7 @@ void GameMain::DoGameResultProcess(bool isSuccess) {
 }
 
 void GameMain::OpenClearPopup() {
-  // WIRE(shop): ++AdNetworkManager GameClearedCountForAD.
+  ++AdNetworkManager::Instance()->GameClearedCountForAD;
   const PopupType reward = TakeRewardPopup();
   // A reward popup goes on to the result by itself when it closes.
   if (reward == PopupType::PopupNone || !PopupManager::Instance()->Open(reward)) OnEventCloseBonusLevelClearReward();
@@ -255,7 +256,7 @@ void GameMain::OnEventWinPopupNext() {
   } else {
     OpenPopupGameResult();
   }
-  // WIRE(shop): ShowInterstitialAdOrRewardAd(AdAccessedBy::Level_Clear_Click_Next_Button, false).
+  AdNetworkManager::Instance()->ShowInterstitialAdOrRewardAd(AdAccessedBy::Level_Clear_Click_Next_Button);
 }
 
 void GameMain::OpenPopupGameResult() {

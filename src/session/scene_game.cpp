@@ -7,6 +7,7 @@
 #include "engine/screen.h"
 #include "engine/spawn_pool.h"
 #include "level/map_data.h"
+#include "meta/ads/ad_network_manager.h"
 #include "services/global_setting.h"
 #include "session/game_main.h"
 #include "session/hud/c_panel_game_ui.h"
@@ -83,7 +84,7 @@ Routine SceneGame::OnSceneShow() {
   } catch (const LevelFormatError& error) {
     SceneControlManager::Instance()->StartRoutine(LeaveUnplayableLevel(MapData::main->gid, error.what()));
   }
-  // WIRE(shop): AdNetworkManager HideBanner().
+  AdNetworkManager::Instance()->HideBanner();
   co_await NextFrame();
 }
 

@@ -1,11 +1,12 @@
 #include <algorithm>
-#include <optional>
 
 #include "data/player_data_manager.h"
 #include "engine/draw/camera.h"
 #include "engine/time.h"
 #include "engine/ui/button.h"
-#include "platform/preferences.h"
+#include "meta/packs/popup_pack.h"
+#include "meta/shop/popup_shop_coin.h"
+#include "meta/store/iap_manager.h"
 #include "services/analytics/app_event_manager.h"
 #include "services/device/irv_manager.h"
 #include "shell/popups/popup_manager.h"
@@ -42,11 +43,6 @@ bool IsDueStarterPack() {
          PlayerDataManager::Instance()->IsDueStarterPack();
 }
 
-bool IsDailyFreeCoinWaiting() {
-  const std::optional<DateTime> lastTaken = ParseDateTime(Prefs().GetString("LastDailyFreeCoin"));
-  return !lastTaken || StartOfDay(*lastTaken) < StartOfDay(Clock::Now());
-}
-
 Object* InstantiateAt(const Template& recipe, Object* parent, const Vec3& position) {
   Object* object = Instantiate(recipe, parent);
   object->SetLocalPosition(position);
@@ -67,7 +63,7 @@ void UIManager::HideCoinCurrentMenuLayer() { CoinBarLayer()->SetActive(false); }
 
 void UIManager::ShowShopBadges() {
   ShowDoubleShopCoinAlarm(HasDoubleShop());
-  if (!HasDoubleShop()) ObjFreeShopCoinAlarm->SetActive(IsDailyFreeCoinWaiting() && !HasEnteredFreeCoinShop);
+  if (!HasDoubleShop()) ObjFreeShopCoinAlarm->SetActive(PopupShopCoin::IsDailyFreeCoinWaiting() && !HasEnteredFreeCoinShop);
 }
 
 void UIManager::ShowDoubleShopCoinAlarm(bool show) {
@@ -91,10 +87,10 @@ void UIManager::OnPopupShopCoin(Button* addButton) {
 
   ButtonAddCoin = addButton;
   addButton->SetInteractable(false);
-  // WIRE(shop): unless IAPManager's IsStoreInitialized: `storeWait = StartRoutine(OpenShopWhenStoreIsReady())`, return.
-  if (IsDueStarterPack() && !popups->IsSeasonSpinOnTop()) {
-    Popup* pack = popups->Open(PopupType::PopupStarterPack);
-    if (pack) pack->eventClose = {this, [this] { StarterPackCloseEventAfterShopCoinButtonPress(); }};
+  if (!IAPManager::Instance()->IsStoreInitialized) {
+    storeWait = StartRoutine(OpenShopWhenStoreIsReady());
+  } else if (IsDueStarterPack() && !popups->IsSeasonSpinOnTop()) {
+    popups->Open<PopupPack>(PopupType::PopupStarterPack)->ActionCloseEvent = {this, [this] { StarterPackCloseEventAfterShopCoinButtonPress(); }};
   } else if (popups->OpenSeasonSpinPackage()) {
     OffPopupShopCoin();
   } else {
@@ -107,13 +103,12 @@ Routine UIManager::OpenShopWhenStoreIsReady() {
 
   ShowLoading();
   co_await NextFrame();
-  // WIRE(shop): IAPManager's Initialize() unless it is initialising; then fill in these two tests.
-  const auto isInitializing = [] { return false; };
-  const auto isReady = [] { return false; };  // IsStoreInitialized and not IsStoreInitFailed.
-  for (double waited = 0; isInitializing() && waited < kMostSeconds; waited += Time::DeltaTime()) co_await NextFrame();
+  const Ref<IAPManager> store = IAPManager::Instance();
+  store->InitializeIfNeeded();
+  for (double waited = 0; store->Initializing && waited < kMostSeconds; waited += Time::DeltaTime()) co_await NextFrame();
   HideLoading();
 
-  if (isReady()) {
+  if (store->IsStoreInitialized) {
     StarterPackCloseEventAfterShopCoinButtonPress();
   } else {
     OffPopupShopCoin();

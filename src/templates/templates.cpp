@@ -11,6 +11,7 @@ void RegisterAllTemplates() {
   RegisterObstacleTemplates();
   RegisterShellTemplates();
   RegisterDataTemplates();
+  RegisterShopTemplates();
   RegisterSessionTemplates();
   RegisterLobbyTemplates();
   RegisterStandinTemplates();

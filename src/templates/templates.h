@@ -22,4 +22,6 @@ void RegisterSessionTemplates();
 
 void RegisterLobbyTemplates();
 
+void RegisterShopTemplates();
+
 }  // namespace trellway

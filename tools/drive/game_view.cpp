@@ -117,7 +117,7 @@ bool IsBoardReady() {
 
 bool IsWaitingForPlayer() {
   if (Input::HasQueuedEvents()) return false;
-  if (Sheet::Waiting()) return true;
+  if (const Sheet* sheet = Sheet::Waiting()) return !sheet->leavesByItself;
   const auto* scenes = SceneControlManager::Instance();
   const auto* ui = UIManager::Instance();
   if (scenes->IsLoadingScene || !EventSystem::Current() || ui->IsModalLoading || ui->isWaitingToUpdateForEffect ||

@@ -10,8 +10,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
+#include "meta/ads/ad_network_manager.h"
 #include "meta/lobby/episodes.h"
 #include "meta/lobby/ui_episode_item_list.h"
+#include "meta/store/iap_manager.h"
 #include "platform/audio/sound_manager.h"
 #include "platform/settings.h"
 #include "services/global_setting.h"
@@ -27,11 +29,9 @@ namespace {
 
 constexpr double kBannerAdInset = 164;
 constexpr double kDesktopScrollSensitivity = 30;
-constexpr int kStarterPackLevel = 50;
 
 bool IsStarterPackDue(const PlayerDataManager& player) {
-  // WIRE(shop): and only when IAPManager AvailableToPurchaseProduct(StoreProductType::StarterPack).
-  return !player.IsPayUser() && player.CurrentLevelNo >= kStarterPackLevel;
+  return player.IsDueStarterPack() && IAPManager::Instance()->AvailableToPurchaseProduct(StoreProductType::StarterPack);
 }
 
 void GreetPlayer() {
@@ -69,7 +69,7 @@ Routine SceneLobby::OnSceneShow() {
   RefreshCrossPromotionIcon();
   // WIRE(events): unless there is one, make _controllerLobbyIcon (a ControllerLobbyIcon) on iconTargetRect.
   GreetPlayer();
-  // WIRE(shop): unless firstLobby, AdNetworkManager InitBanner().
+  if (!firstLobby) AdNetworkManager::Instance()->InitBanner();
   NetRequestUserCSReward::Request(
       {this, [this](const ResPacketUserCSReward* reply) { WaitNetworkUserCSReward(reply); }});
   // WIRE(events): replace _controllerAlertPopup with a new ControllerLobbyAlertPoup.
@@ -139,7 +139,8 @@ void SceneLobby::OnPurchaseSuccessNoAds() {
   UIManager::Instance()->HideLoading();
   ObjNoAdsButton->SetActive(false);
   SetLevelBallScrollView(true);
-  // WIRE(shop): AdNetworkManager SetNoAds(), then DestoryBanner().
+  AdNetworkManager::Instance()->SetNoAds();
+  AdNetworkManager::Instance()->DestoryBanner();
 }
 
 void SceneLobby::OnPurchaseFailedNoAds() { UIManager::Instance()->HideLoading(); }

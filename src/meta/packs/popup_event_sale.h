@@ -29,7 +29,7 @@ class PopupEventSale : public PopupPack {
  private:
   Order SetContents() override;
   void AfterPurchase(const Delivery& delivery) override;
-  void AfterClose() override;
+  void BeforeClose() override;
 
   const Season& season;
 };

@@ -3,6 +3,7 @@
 
 #include "meta/store/checkout.h"
 #include "meta/store/offer_widgets.h"
+#include "services/analytics/funnels.h"
 #include "shell/popups/popup.h"
 
 namespace trellway {
@@ -12,13 +13,13 @@ struct ISeasonShopPopup {
   Owned<> ActionCloseEvent;  // Runs last of all when the offer closes, bought or not.
 };
 
-class PopupPack : public Popup, public ISeasonShopPopup {
+class PopupPack : public Popup, public ISeasonShopPopup, public IAppEventPurchaseFunnel {
  public:
   void Start() override;
   void OnEventClose() override;
 
   void OnPressButtonBuy();
-  void SendAppEventPurchaseFunnel(int beforeCoin, PurchaseReachedStep step) const;
+  void SendAppEventPurchaseFunnel(int beforeCoin, PurchaseReachedStep step) override;
   float GetPriceDollar() const { return order.priceDollar; }
   PurchaseTypeOfPopup GetAppEventPurchaseType() const { return order.popupType; }
 
@@ -32,8 +33,9 @@ class PopupPack : public Popup, public ISeasonShopPopup {
   virtual Order SetContents() = 0;
   // The goods are the player's already.
   virtual void AfterPurchase(const Delivery& /*delivery*/) { OnEventClose(); }
-  // The popup has left the stack.
-  virtual void AfterClose() = 0;
+  // Around its leaving the stack, which may open other popups.
+  virtual void BeforeClose() {}
+  virtual void AfterClose() {}
 
  private:
   void OnPurchaseSuccess(const Delivery& delivery);

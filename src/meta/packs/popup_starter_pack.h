@@ -22,7 +22,7 @@ class PopupStarterPack : public PopupPack {
 
  private:
   Order SetContents() override;
-  void AfterClose() override;
+  void BeforeClose() override;
 };
 
 }  // namespace trellway

@@ -54,8 +54,8 @@ struct Checkout {
   // ---- The purchase funnel
   static void ReportClicked(const Order& order);
   static void ReportCancelled(const Order& order);
-  static int SecondsSince(DateTime moment);
-  static int SecondsSinceLastStep();
+  // How far the player got in a popup that opened at that time.
+  static void ReportReached(const Order& order, PurchaseReachedStep step, int beforeCoin, DateTime opened);
 };
 
 }  // namespace trellway

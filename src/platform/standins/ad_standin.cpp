@@ -38,7 +38,7 @@ void AdStandin::Show(AdFormat format) {
     ++timesShown[format];
     return;
   }
-  if (!IsReady(format)) return Report(format, AdEvent::FailedToPlay, "nothing is loaded");
+  if (!IsReady(format) || script.failsToPlay) return Report(format, AdEvent::FailedToPlay, "nothing to play");
   loaded.erase(format);
   ++timesShown[format];
   if (script.viewer != Script::Viewer::Player) return Finish(format, script.viewer == Script::Viewer::WatchesToTheEnd);
@@ -52,6 +52,7 @@ void AdStandin::ShowInterstitial() {
     sheet->Close();
     Finish(AdFormat::Interstitial, true);
   };
+  sheet->leavesByItself = true;
   sheet->confirm->Owner()->SetActive(false);
   sheet->cancel->onClick.Add(sheet, close);
   replies.Post(kInterstitialSeconds, close);

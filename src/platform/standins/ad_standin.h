@@ -18,6 +18,7 @@ class AdStandin : public AdService {
 
     double delay = 0;
     bool hasNoFill = false;  // Nothing is ready, and loads fail.
+    bool failsToPlay = false;
     Viewer viewer = Viewer::Player;
   };
 

@@ -29,7 +29,7 @@ void Sheet::Awake() {
 
 void Sheet::Update() {
   if (Waiting() != this) return;
-  if (Input::Released(Key::Escape)) return cancel->onClick.Invoke();
+  if (Input::TakeRelease(Key::Escape)) return cancel->onClick.Invoke();
 
   // A sheet stands for another app, so the game's input lock must not trap the player in it.
   if (EventSystem::Current() || !Input::Released()) return;

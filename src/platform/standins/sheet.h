@@ -28,6 +28,10 @@ class Sheet : public Component {
 
   void Awake() override;
   void Update() override;
+  // Before the game, which must not hear a back key that was meant for the sheet.
+  int ExecutionOrder() const override { return -1; }
+
+  bool leavesByItself = false;
 
   Ref<Text> title;
   Ref<Text> body;

@@ -1,6 +1,7 @@
 #include "services/device/irv_manager.h"
 
 #include "engine/log.h"
+#include "meta/store/iap_manager.h"
 #include "shell/util/enum_name.h"
 
 namespace trellway {
@@ -15,7 +16,8 @@ void IRVManager::netStatusChanged(NetStatus newStatus) {
 
 void IRVManager::CheckCurrentNetStatus() {
   if (CurrentNetStatus() != NetStatus::NetVerified) return;
-  // WIRE(shop): if IAPManager's IsStoreInitFailed and not IsStoreInitialized, call its Initialize().
+  auto* store = IAPManager::Existing();
+  if (store && store->IsStoreInitFailed) store->Initialize();
 }
 
 }  // namespace trellway

@@ -11,6 +11,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "level/map_data.h"
+#include "meta/shop/popup_in_game_item_store.h"
 #include "platform/settings.h"
 #include "services/analytics/app_event_manager.h"
 #include "services/device/irv_manager.h"
@@ -154,8 +155,7 @@ void Booster::OfferMore() const {
   } else if (bundle != std::end(kBundles) && !PlayerDataManager::HasBoughtBoosterPack(bundle->pack)) {
     popups->Open(bundle->popup);
   } else {
-    // WIRE(shop): open it as a PopupInGameItemStore and call SetPopup(boosterType, false).
-    popups->Open(PopupType::PopupInGameItemStore);
+    PopupInGameItemStore::OpenFor(boosterType);
   }
 }
 
@@ -211,8 +211,7 @@ void Booster::CompleteUseBooster() {
 
   const MapData& level = *MapData::main;
   auto* analytics = AppEventManager::Instance();
-  // WIRE(shop): the price is PopupInGameItemStore::Get1BoosterPrice(boosterType).
-  const int price = 0;
+  const int price = PopupInGameItemStore::Get1BoosterPrice(boosterType);
   analytics->SendAppEventInGameItemUsed(level.gid, price, Stock(), boosterType, level.moveCount, game.MoveCount(),
                                         game.countOfEachTargetCount);
   if (mIsTutorial) {

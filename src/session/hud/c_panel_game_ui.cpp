@@ -7,6 +7,7 @@
 #include "engine/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "meta/ads/ad_network_manager.h"
 #include "services/analytics/app_event_manager.h"
 #include "services/analytics/vocabulary.h"
 #include "session/game_main.h"
@@ -147,7 +148,7 @@ void CPanelGameUI::SetActiveButtonAdBooster(bool active) {
 
 void CPanelGameUI::OnPressAdBooster() {
   if (!AcceptsAdBooster()) return;
-  // WIRE(shop): AdNetworkManager ShowRewardAVIAd({this, [this](bool watched) { OnAdBoosterVideoClosed(watched); }}).
+  AdNetworkManager::Instance()->ShowRewardAVIAd({this, [this](bool watched) { OnAdBoosterVideoClosed(watched); }});
 }
 
 void CPanelGameUI::OnAdBoosterVideoClosed(bool watched) {

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/map_data.h"
+#include "meta/ads/ad_network_manager.h"
 #include "services/analytics/app_event_manager.h"
 #include "session/game_main.h"
 #include "shell/popups/popup_manager.h"
@@ -113,7 +114,7 @@ void PopupBonusLevelClearReward::OnOpenRewardBox(Object* pressedObj) {
   if (remainRewardBoxCount == kBoxCount) {
     OpenRewardBox(pressedObj, /*openByCoin=*/false);
   } else if (IsPriceTypeAD) {
-    // WIRE(shop): AdNetworkManager ShowRewardAVIAd; when watched, OpenRewardBox(pressedObj, /*openByCoin=*/false).
+    AdNetworkManager::Instance()->ShowRewardAVIAd({this, [this, box = Ref<Object>(pressedObj)](bool) { OpenRewardBox(box, /*openByCoin=*/false); }});
   } else if (Pay(PRICE_COIN_FOR_OPEN)) {
     const int coins = PlayerDataManager::Instance()->Coin;
     AppEventManager::Instance()->SendAppEventCoinConsumed(

@@ -7,6 +7,9 @@
 #include "engine/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "meta/ads/ad_network_manager.h"
+#include "meta/shop/items_shop_coin_package.h"
+#include "meta/store/iap_manager.h"
 #include "services/analytics/app_event_manager.h"
 #include "services/device/irv_manager.h"
 #include "session/game_main.h"
@@ -21,6 +24,7 @@ namespace {
 constexpr int kMovesForAd = 3;
 using enum ServerItemIndex;
 
+constexpr int kLastStep = 4;
 constexpr Vec2 kSizeWithoutPack{540, 562};
 constexpr Vec2 kPlaceWithoutPack{0, 112};
 constexpr double kCountSharePerSecond = 0.8;
@@ -34,7 +38,7 @@ constexpr std::array kStarSounds = {SFXIndex::GameClearPopupStar1, SFXIndex::Gam
 
 void AfterLeaving() {
   UIManager::Instance()->HideCoinCurrentMenuLayer();
-  // WIRE(shop): AdNetworkManager ShowInterstitialAdOrRewardAd(AdAccessedBy::Game_Clear, false).
+  AdNetworkManager::Instance()->ShowInterstitialAdOrRewardAd(AdAccessedBy::Game_Clear);
 }
 
 }  // namespace
@@ -57,15 +61,23 @@ void PopupGameClearNew::Start() {
 }
 
 void PopupGameClearNew::OfferPack() {
-  // WIRE(shop): also when the store is not IAPManager IsStoreInitialized; then hide both pack views.
-  if (IRVManager::CurrentNetStatus() != NetStatus::NetVerified || !packageBehavior) {
+  const bool canSell = IRVManager::CurrentNetStatus() == NetStatus::NetVerified && IAPManager::Instance()->IsStoreInitialized;
+  const auto* player = PlayerDataManager::Instance();
+  packageBehavior->Owner()->SetActive(canSell && player->IsPayUser());
+  starterPackageBehavior->Owner()->SetActive(canSell && !player->IsPayUser());
+  if (!canSell) {
     panelBack->SetSize(kSizeWithoutPack)->SetAnchoredPosition(kPlaceWithoutPack);
-    return;
+  } else if (player->IsPayUser()) {
+    const int step = std::clamp(player->StepPackageIndex, 0, kLastStep);
+    packageBehavior->SetData(shopCoinPackageData.at(static_cast<std::size_t>(step)), StoreProductType::StepPackage_1 + step,
+                             CoinShopType::StepSalePackage, PurchaseTypeOfPopup::StepSalePackage);
+  } else {
+    starterPackageBehavior->SetData(shopCoinPackageData.back(), StoreProductType::StarterPack,
+                                    CoinShopType::StepSalePackage, PurchaseTypeOfPopup::StepSalePackage);
   }
-  // WIRE(shop): a paying player gets packageBehavior, filled with shopCoinPackageData[StepPackageIndex] as product
-  // StepPackage_1 + that index; any other starterPackageBehavior with the last entry as StarterPack. Both with
-  // CoinShopType and PurchaseTypeOfPopup StepSalePackage. Hide the other view, and drop `|| !packageBehavior` above.
 }
+
+float PopupGameClearNew::GetStartPackPriceDollar() { return IAPManager::PriceDollar(StoreProductType::StarterPack); }
 
 void PopupGameClearNew::OnEnable() {
   Owner()->SetLocalScale(1);
@@ -164,7 +176,7 @@ void PopupGameClearNew::OnEventClose() {
 }
 
 void PopupGameClearNew::OnPressNextByAD() {
-  // WIRE(shop): AdNetworkManager ShowRewardAVIAd({this, [this](bool watched) { OnNextAdClosed(watched); }}).
+  AdNetworkManager::Instance()->ShowRewardAVIAd({this, [this](bool watched) { OnNextAdClosed(watched); }});
 }
 
 void PopupGameClearNew::OnNextAdClosed(bool watched) {

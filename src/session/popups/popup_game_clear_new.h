@@ -35,7 +35,7 @@ class PopupGameClearNew : public Popup, public IAppEventAdWatchingFunnel {
   Routine waitIdleStarEffect(double delay, int starCount);
   void CreateStarIdleEffect(int starCount);
   void RemoveStarEffect();
-  // WIRE(shop): add the uncalled GetStartPackPriceDollar(): the store's price text of StarterPack as a number, / 100.
+  static float GetStartPackPriceDollar();
 
   void SendAppEventAdWatchingFunnel(int beforeLife, AdCompletedStepReached step) override;
   void SendAppEventAdWatchingFunnelForGuestBonus(int beforeLife, AdCompletedStepReached step);

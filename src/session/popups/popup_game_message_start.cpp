@@ -2,6 +2,7 @@
 
 #include "data/player_data_manager.h"
 #include "level/map_data.h"
+#include "meta/ads/ad_network_manager.h"
 #include "services/analytics/app_event_manager.h"
 #include "session/popups/goal_icons.h"
 #include "shell/scenes/ui_scene_loading.h"
@@ -46,7 +47,7 @@ void PopupGameMessageStart::ListGoals() {
 }
 
 void PopupGameMessageStart::OnPressButtonAddMoveCountByAD() {
-  // WIRE(shop): AdNetworkManager ShowRewardAVIAd({this, [this](bool) { OnMovesAdClosed(); }}).
+  AdNetworkManager::Instance()->ShowRewardAVIAd({this, [this](bool) { OnMovesAdClosed(); }});
 }
 
 void PopupGameMessageStart::OnMovesAdClosed() {

@@ -5,6 +5,9 @@
 #include "data/server_data_table.h"
 #include "engine/ui/text.h"
 #include "level/map_data.h"
+#include "meta/ads/ad_network_manager.h"
+#include "meta/shop/items_shop_coin_package.h"
+#include "meta/shop/popup_shop_coin.h"
 #include "services/analytics/app_event_manager.h"
 #include "session/game_main.h"
 #include "session/hud/c_panel_game_ui.h"
@@ -83,8 +86,7 @@ void PopupGameOver::ShowBundlePack() {
   objBundlePack = Instantiate(PrefabBundlePack, Owner()->Parent());
   objBundlePack->SetLocalPosition(Vec3{0, -kPackRise, 0});
   Tween::LocalMoveY(objBundlePack, 0, kPackSeconds).SetEase(Ease::InOutBack).SetDelay(kPackDelay);
-  // WIRE(shop): fill its ItemsShopCoinPackage with PopupShopCoin::shopCoinPackageData[0] as product CoinPackage_1, with
-  // CoinShopType and PurchaseTypeOfPopup GameOver.
+  objBundlePack->GetInChildren<ItemsShopCoinPackage>()->SetData(PopupShopCoin::GetShopCoinPackageDataGameResult(), StoreProductType::CoinPackage_1, CoinShopType::GameOver, PurchaseTypeOfPopup::GameOver);
 }
 
 void PopupGameOver::OnEventOK() {
@@ -101,7 +103,7 @@ void PopupGameOver::OnEventOK() {
 }
 
 void PopupGameOver::OnPressAD() {
-  // WIRE(shop): AdNetworkManager ShowRewardAVIAd({this, [this](bool watched) { OnContinueAdClosed(watched); }}).
+  AdNetworkManager::Instance()->ShowRewardAVIAd({this, [this](bool watched) { OnContinueAdClosed(watched); }});
 }
 
 void PopupGameOver::OnContinueAdClosed(bool watched) {
@@ -123,7 +125,7 @@ void PopupGameOver::ContinueWith(int moves) {
 
 void PopupGameOver::OnEventClose() {
   Popup::OnEventClose();
-  // WIRE(shop): AdNetworkManager HideBanner().
+  AdNetworkManager::Instance()->HideBanner();
 }
 
 }  // namespace trellway

@@ -3,6 +3,7 @@
 #include "data/localizing_string_manager.h"
 #include "engine/log.h"
 #include "engine/ui/text.h"
+#include "meta/ads/ad_network_manager.h"
 #include "session/scene_game.h"
 #include "shell/scenes/scene_control_manager.h"
 
@@ -11,7 +12,7 @@ namespace trellway {
 void PopupGameStart::Start() {
   Popup::Start();
   if (const auto* data = dynamic_cast<PopupDataGameStart*>(popupData.get())) SetPopupLevelStart(data->level);
-  // WIRE(shop): AdNetworkManager HideBanner().
+  AdNetworkManager::Instance()->HideBanner();
 }
 
 void PopupGameStart::OnEnable() {
@@ -47,7 +48,7 @@ void PopupGameStart::OnEventButtonGamePlay() {
 
 void PopupGameStart::CheckBanner() {
   if (SceneControlManager::Instance()->CurrentSceneType != SceneType::Lobby) return;
-  // WIRE(shop): AdNetworkManager ShowBanner().
+  AdNetworkManager::Instance()->ShowBanner();
 }
 
 std::string LevelCaption(int level) { return fmt::format("{} {}", LocalizingStringManager::Caption("Level"), level); }

@@ -1,5 +1,6 @@
 #include "data/player_data_manager.h"
 #include "data/server_data_table.h"
+#include "meta/packs/popup_pack.h"
 #include "services/analytics/app_event_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/ui_manager.h"
@@ -35,10 +36,8 @@ bool PopupManager::CheckSeasonEvent() {
 }
 
 bool PopupManager::OpenOfferBeforeCoins(PopupType offer) {
-  Popup* popup = Open(offer);
-  // WIRE(shop): the starter pack and the sales take this as their own ActionCloseEvent, which runs after their funnel
-  // event; the same goes for the starter pack in UIManager::OnPopupShopCoin.
-  if (popup) popup->eventClose = {this, [this] { StarterPackCloseEventAfterShopCoinButtonPress(); }};
+  auto* popup = Open<PopupPack>(offer);
+  if (popup) popup->ActionCloseEvent = {this, [this] { StarterPackCloseEventAfterShopCoinButtonPress(); }};
   return popup != nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "data/player_data_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "meta/ads/ad_network_manager.h"
 #include "services/analytics/app_event_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound_sfx.h"
@@ -79,7 +80,7 @@ void PopupRewardItems::OnEventClose() {
 }
 
 void PopupRewardItems::OnPressDoubleRewardForWatchAD() {
-  // WIRE(shop): AdNetworkManager's ShowRewardAVIAd({this, [this](bool success) { RecevieRewardWatchAD(success); }}).
+  AdNetworkManager::Instance()->ShowRewardAVIAd({this, [this](bool success) { RecevieRewardWatchAD(success); }});
 }
 
 void PopupRewardItems::RecevieRewardWatchAD(bool success) {

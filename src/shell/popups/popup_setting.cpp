@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
+#include "meta/ads/ad_network_manager.h"
 #include "platform/services/device.h"
 #include "services/build_number.h"
 #include "services/device/android_native_utils.h"
@@ -31,7 +32,7 @@ void PopupSetting::SetPopup(OptionMenuType menuType) {
   if (DebugBuildVersion) DebugBuildVersion->SetText(BuildNumber::VersionLabel());
   buttonHome->SetActive(type == OptionMenuType::Lobby);
   buttonQuit->SetActive(type == OptionMenuType::Game);
-  // WIRE(shop): when type is Game, AdNetworkManager's ShowBanner().
+  if (type == OptionMenuType::Game) AdNetworkManager::Instance()->ShowBanner();
 }
 
 void PopupSetting::OnEnable() {
@@ -49,7 +50,7 @@ void PopupSetting::Update() {
 
 void PopupSetting::OnEventClose() {
   Popup::OnEventClose();
-  // WIRE(shop): when type is Game, AdNetworkManager's HideBanner().
+  if (type == OptionMenuType::Game) AdNetworkManager::Instance()->HideBanner();
 }
 
 void PopupSetting::OnToggleSoundBGMButton(bool changed) {

@@ -2,6 +2,8 @@
 
 #include "data/game_data_load_manager.h"
 #include "engine/time.h"
+#include "meta/ads/ad_network_manager.h"
+#include "meta/store/iap_manager.h"
 #include "services/global_setting.h"
 #include "services/promotion/lu_cross_promotion.h"
 #include "shell/scenes/scene_control_manager.h"
@@ -18,6 +20,8 @@ void SceneFirstLoad::Start() {
   scenes->CurrentSceneType = SceneType::FirstLoad;
 
   LuCrossPromotion::Instance()->LoadData();
+  IAPManager::Instance()->InitializeIfNeeded();
+  AdNetworkManager::Instance()->AdNetworkInit();
   UIManager::Instance()->HideCoinCurrentMenuLayer();
   GameDataLoadManager::Instance()->StartLoadData();
   GameDataLoadManager::Instance()->MoveToLobbyScene();

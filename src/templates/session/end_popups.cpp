@@ -4,6 +4,8 @@
 #include "engine/draw/particle_system.h"
 #include "engine/log.h"
 #include "engine/ui/canvas.h"
+#include "meta/shop/items_shop_coin_package.h"
+#include "meta/shop/popup_shop_coin.h"
 #include "session/popups/goal_icons.h"
 #include "session/popups/popup_bonus_level_clear_reward.h"
 #include "session/popups/popup_game_clear_new.h"
@@ -13,6 +15,7 @@
 #include "templates/kit/dialog.h"
 #include "templates/kit/motion.h"
 #include "templates/session/level_popups.h"
+#include "templates/shop/shop_templates.h"
 
 namespace trellway {
 namespace {
@@ -79,7 +82,12 @@ void BuildGameClear(Object* root) {
                                          kButtonSize));
   dialog.PopInButton(
       kit::PrimaryButton(result, "ButtonOK", "Next", {114, -462}, Call(popup, &Popup::OnEventOK), kButtonSize));
-  // WIRE(shop): add popup->packageBehavior and starterPackageBehavior to `result` at (0, -672), at most 530 x 280.
+  
+  constexpr Vec2 kPackPlace{0, -672};
+  constexpr double kPackWidth = 530;
+  const auto& packs = PopupGameClearNew::shopCoinPackageData;
+  popup->packageBehavior = dialog.PopIn(AddOneOffBundleView(result, packs.front(), kPackPlace, kPackWidth));
+  popup->starterPackageBehavior = dialog.PopIn(AddOneOffBundleView(result, packs.back(), kPackPlace, kPackWidth));
 }
 
 // ---- The gift boxes
@@ -194,6 +202,10 @@ Object* AddOffer(Object* panel, double x, const char* sprite) {
   return offer;
 }
 
+void BuildGameOverBundle(Object* root) {
+  AddOneOffBundleView(root, PopupShopCoin::shopCoinPackageData.front(), {0, -310}, 590);
+}
+
 void BuildGameOver(Object* root) {
   constexpr Vec2 kButtonSize{250, 100};
   auto* popup = root->Add<PopupGameOver>();
@@ -213,7 +225,7 @@ void BuildGameOver(Object* root) {
   popup->ObjNormalButton = AddOffer(panel, 135, "booster_five_moves");
   popup->TextCostValue = kit::Caption(
       kit::PriceButton(popup->ObjNormalButton, "ButtonOK", "", {}, Call(popup, &Popup::OnEventOK), kButtonSize));
-  // WIRE(shop): set popup->PrefabBundlePack to a pack view centred 340 below its root, at most 620 x 280.
+  popup->PrefabBundlePack = {"BundlePack", BuildGameOverBundle};
 }
 
 void BuildGameQuit(Object* root) {

@@ -82,7 +82,8 @@ TEST_F(CoinBarTest, TheAddButtonComesBackHoweverTheShopEnds) {
 
   Platform::Current().reachability.SetStatus(NetStatus::NetVerified);
   Tap("ButtonAddCoin");
-  // WIRE(shop): expect that PopupShopCoin is open now and that the button cannot be tapped.
+  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupShopCoin"));
+  EXPECT_FALSE(Game().CanTap("ButtonAddCoin"));
   Popups().CloseAllPopup();
   EXPECT_TRUE(Game().CanTap("ButtonAddCoin"));
 }
@@ -123,11 +124,11 @@ TEST_F(CoinBarTest, OnlyAWatchedAdDoublesTheReward) {
   Settle();
   EXPECT_TRUE(Game().CanTap("ButtonClaim"));
 
-  // WIRE(shop): tap "ButtonDoubleReward" and skip, then watch, the ad in place of these two calls of the handler.
-  reward->RecevieRewardWatchAD(false);
+  Tap("ButtonDoubleReward");
+  Tap("SheetCancel");
   EXPECT_EQ(Popups().CurrentPopup, reward);
-  reward->RecevieRewardWatchAD(true);
-  Settle();
+  Tap("ButtonDoubleReward");
+  Tap("SheetConfirm");
   EXPECT_EQ(TextOf("TextCoin"), "995");
   EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupRewardItems"));
   EXPECT_FALSE(Game().CanTap("ButtonDoubleReward"));

@@ -1,0 +1,114 @@
+#include "meta/store/checkout.h"
+
+#include <fmt/format.h>
+
+#include "data/player_data_manager.h"
+#include "level/map_data.h"
+#include "meta/store/iap_manager.h"
+#include "services/analytics/app_event_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/scenes/scene_control_manager.h"
+#include "shell/ui_manager.h"
+
+namespace trellway {
+namespace {
+
+constexpr int kNoLevel = -1;
+
+int SecondsSinceLastStep() { return AppEventManager::m_TempBox->SecondsSinceFunnelStep(); }
+
+int LevelBeingPlayed() {
+  return SceneControlManager::Instance()->CurrentSceneType == SceneType::Game ? MapData::main->gid : kNoLevel;
+}
+
+Delivery Grant(const Order& order) {
+  auto* player = PlayerDataManager::Instance();
+  const int before = player->Coin;
+  player->IncreaseCoin(order.coins);
+  for (const auto& [item, count] : order.items) {
+    if (count > 0) player->RewardServerItem(item, count, order.itemsEarnedBy);
+  }
+  return {.coinsBefore = before, .coinsGot = player->Coin - before};
+}
+
+void ReportPurchase(const Order& order, const Delivery& delivery) {
+  const auto [before, got] = delivery;
+  const int level = LevelBeingPlayed();
+  auto* events = AppEventManager::Instance();
+  AppEventManager::m_TempBox->coinProductType = order.productType;
+  events->SendAppEventCoinPurchased(level, before, got, order.position, order.priceDollar, order.coinCategory);
+  events->SendAppEventPurchased(level, before, got, order.position, order.priceDollar);
+  events->SendAppEventCoinEarned(level, before, got, before + got, order.coinsEarnedBy);
+  if (!PlayerDataManager::Instance()->IsPayUser()) {
+    events->SendAppEventFirstTimePurchase(level, before, got, order.position, order.priceDollar, order.rowId);
+  }
+  events->SendAppEventPurchaseFunnelConfirmed(order.popupType, before, order.rowId, order.priceDollar,
+                                              SecondsSinceLastStep());
+}
+
+void CountPayment(DoubleShopEffect effect) {
+  auto* player = PlayerDataManager::Instance();
+  const bool isFirst = ++player->PayCount == 1;
+  const bool unlocks = effect == DoubleShopEffect::UnlocksIfFirst && isFirst;
+  if (unlocks || effect == DoubleShopEffect::UsesUp) {
+    player->EnabledDoubleShopCoin = unlocks;
+    UIManager::Instance()->ShowDoubleShopCoinAlarm(unlocks);
+  }
+  player->SavePayInfo();
+}
+
+}  // namespace
+
+bool Checkout::Buy(const Order& order, Owned<const Delivery&> onDelivered, Owned<> onCancelled) {
+  const auto onSuccess = [order, onDelivered = std::move(onDelivered)](const StorePurchase&) {
+    UIManager::Instance()->HideLoading();
+    const Delivery delivery = Grant(order);
+    ReportPurchase(order, delivery);
+    CountPayment(order.doubleShop);
+    if (order.record) order.record();
+    onDelivered(delivery);
+  };
+  const auto onFailure = [onCancelled = std::move(onCancelled)](PurchaseFailureReason reason) {
+    UIManager::Instance()->HideLoading();
+    if (reason == PurchaseFailureReason::UserCancelled) return onCancelled();
+    PopupManager::Instance()->Open(PopupType::PopupInAppPurchaseFailed);
+  };
+
+  auto* store = IAPManager::Instance();
+  if (!store->BuyProduct(order.product, {store, onSuccess}, {store, onFailure})) return false;
+  UIManager::Instance()->ShowLoading();
+  return true;
+}
+
+std::string Checkout::PriceCaption(StoreProductType product, float listDollars) {
+  const std::string price = IAPManager::Instance()->GetProductPrice(product);
+  return price.empty() ? fmt::format("USD {}", listDollars) : IAPManager::GetPrettyLocalizedPriceString(price);
+}
+
+std::string Checkout::PriceCaption(StoreProductType product) {
+  return PriceCaption(product, IAPManager::PriceDollar(product));
+}
+
+bool Checkout::IsRefused(StoreProductType product) {
+  const auto* store = IAPManager::Instance();
+  return store->IsStoreInitialized && !store->AvailableToPurchaseProduct(product);
+}
+
+void Checkout::ReportClicked(const Order& order) {
+  AppEventManager::Instance()->SendAppEventPurchaseFunnelButtonClicked(order.popupType, order.rowId, order.priceDollar,
+                                                                       SecondsSinceLastStep());
+}
+
+void Checkout::ReportCancelled(const Order& order) {
+  AppEventManager::Instance()->SendAppEventPurchaseFunnelCanceled(order.popupType, order.rowId, order.priceDollar,
+                                                                  SecondsSinceLastStep());
+}
+
+void Checkout::ReportReached(const Order& order, PurchaseReachedStep step, int beforeCoin, DateTime opened) {
+  const int indexInList = std::max(order.position - 1, 0);
+  AppEventManager::Instance()->SendAppEventPurchaseFunnelConversionRate(
+      order.popupType, step, beforeCoin, indexInList, order.priceDollar,
+      static_cast<int>(TotalSeconds(Clock::Now() - opened)));
+}
+
+}  // namespace trellway
