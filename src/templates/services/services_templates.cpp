@@ -61,7 +61,6 @@ Object* AddPromotionBanner(Object* list, const Vec2& size) {
   Object* row = list->AddChild("PromotionBanner", {}, size);
   Object* card = kit::Card(row, {}, size - Vec2{0, 10});
   card->SetName("ButtonPromotionBanner");
-  card->Get<Image>()->takesPointer = true;
   card->Add<Button>()->onClick.Add(banner, Clicking(Call(banner, &LuCrossPromotionImage::OnPressDownloadButton)));
   // Seen until the picture covers it.
   kit::Heading(card, "More games", {0, 4});

@@ -31,6 +31,7 @@ constexpr double kStarSide = 136;
 void BuildLandingStar(Object* root) {
   constexpr double kLands = 0.25;
   Object* star = kit::Picture(root, Sprite("star_full"), {}, kStarSide)->Owner();
+  star->Get<Image>()->takesPointer = false;  // On its way down it is large enough to cover the buttons.
   root->Add<Animator>()
       ->AddState("Land")
       .Track(star, Animated::Scale, {{0, 3}, {kLands, 0.85, Ease::InQuad}, {0.45, 1, Ease::OutBack}})
@@ -82,7 +83,7 @@ void BuildGameClear(Object* root) {
                                          kButtonSize));
   dialog.PopInButton(
       kit::PrimaryButton(result, "ButtonOK", "Next", {114, -462}, Call(popup, &Popup::OnEventOK), kButtonSize));
-  
+
   constexpr Vec2 kPackPlace{0, -672};
   constexpr double kPackWidth = 530;
   const auto& packs = PopupGameClearNew::shopCoinPackageData;
