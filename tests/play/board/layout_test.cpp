@@ -49,6 +49,13 @@ TEST_F(LayoutTest, MarksThatLieOffTheCellsAreSkipped) {
   EXPECT_EQ(BoardManager::main->ObjRescueGingerMan.size(), 1);
 }
 
+TEST_F(LayoutTest, YarnPassesOverAnotherBlockAndLeavesItAlone) {
+  PlayCorner(LevelBuilder({".:YARN.1 O2.1:YARN .:YARN.1"}));
+  EXPECT_EQ(Cell(0, 0).block, "Yarn");
+  EXPECT_EQ(Cell(1, 0).block, "Crunky_HP1");
+  EXPECT_EQ(Cell(2, 0).block, "Yarn");
+}
+
 TEST_F(LayoutTest, AWallStaysBehindWhenItsCellMovesAndIsDroppedWithNoCellBesideIt) {
   PlayCorner(LevelBuilder({"R R G:WV R"}));
   BoardManager& board = *BoardManager::main;

@@ -75,6 +75,15 @@ TEST_F(MatchTest, ASpecialInAMatchGoesOffInsteadOfMerging) {
   EXPECT_EQ(Cell(5, 0).chip, "");
 }
 
+TEST_F(MatchTest, AJailTakesTheHitForItsChipAndShieldsTheBlockBesideIt) {
+  PlayCorner(LevelBuilder({"# # # R # #", "O2.1 R:O1 R G R O2.1"}));
+  Swap({3, 1}, {3, 0});
+  EXPECT_EQ(Cell(1, 0).chip, "N1");
+  EXPECT_EQ(Cell(1, 0).block, "");
+  EXPECT_NE(Cell(0, 0).block, "");
+  EXPECT_EQ(Cell(5, 0).block, "");
+}
+
 TEST_F(MatchTest, AFailedSwapGoesBackAndCostsNoMove) {
   PlayCorner(LevelBuilder({"RR#", "RGR"}));  // A square is no match.
   const int events = GameMain::main->eventCount;
