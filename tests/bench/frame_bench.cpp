@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdlib>
 
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -15,7 +14,7 @@
 #include "engine/world.h"
 #include "platform/files.h"
 #include "platform/platform.h"
-#include "platform/video/sdl_handles.h"
+#include "platform/video/page_file.h"
 #include "platform/video/window.h"
 
 namespace {
@@ -105,8 +104,8 @@ void BareSdlFrame(benchmark::State& state) {
   const glm::ivec2 size(Screen::kPortrait);
   const SdlPtr<SDL_Window> window(SDL_CreateWindow("bare", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL));
   const SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
-  const auto file = GetSettings().assetDir / "art" / (sprite.page + ".png");
-  SDL_Texture* page = IMG_LoadTexture(renderer.get(), file.c_str());
+  const PageFile file(GetSettings().assetDir / "art", sprite.page);
+  SDL_Texture* page = SDL_CreateTextureFromSurface(renderer.get(), file.Picture());
   if (!page) throw std::runtime_error(SDL_GetError());
   SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
   const SDL_Rect source{sprite.x, sprite.y, sprite.width, sprite.height};

@@ -8,7 +8,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/world.h"
 #include "platform/files.h"
-#include "platform/pictures.h"
+#include "platform/platform.h"
 
 namespace trellway {
 namespace {
@@ -17,10 +17,7 @@ using theme::Hue;
 
 class KitTest : public testing::Test {
  protected:
-  KitTest() {
-    LoadSpriteTable(DefaultAssetDir() / "art");
-    screen = Canvas::AddWithCamera(Object::Create("Scene"), "Screen", 0)->Owner();
-  }
+  KitTest() { screen = Canvas::AddWithCamera(Object::Create("Scene"), "Screen", 0)->Owner(); }
   ~KitTest() override { EXPECT_EQ(FailureCount(), 0); }
 
   void Step() { world.Step(0.02); }
@@ -38,6 +35,8 @@ class KitTest : public testing::Test {
     }
   }
 
+  TemporaryFolder data;
+  Platform platform{{.dataDir = data.Path()}, Platform::Mode::Headless};
   World world;
   Object* screen;
 };

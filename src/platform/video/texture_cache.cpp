@@ -1,10 +1,10 @@
 #include "platform/video/texture_cache.h"
 
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include "engine/failure.h"
 #include "platform/pictures.h"
+#include "platform/video/page_file.h"
 
 namespace trellway {
 namespace {
@@ -22,17 +22,14 @@ SdlPtr<SDL_Surface> BlankPicture(int width, int height) {
   return SdlPtr<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGBA32));
 }
 
-SdlPtr<SDL_Surface> CopyOfPixels(const SpriteData& sprite) {
+SdlPtr<SDL_Surface> Premultiplied(const SpriteData& sprite) {
   SdlPtr<SDL_Surface> picture = BlankPicture(sprite.width, sprite.height);
-  if (picture) std::ranges::copy(sprite.pixels, static_cast<std::uint8_t*>(picture->pixels));
-  return picture;
-}
-
-void Premultiply(SDL_Surface& picture) {
+  if (!picture) return nullptr;
   // The one format that SDL takes here has its alpha in the same byte as ours.
   static_assert(SDL_PIXELFORMAT_RGBA32 == SDL_PIXELFORMAT_ABGR8888);
-  SDL_PremultiplyAlpha(picture.w, picture.h, SDL_PIXELFORMAT_ARGB8888, picture.pixels, picture.pitch,
-                       SDL_PIXELFORMAT_ARGB8888, picture.pixels, picture.pitch);
+  SDL_PremultiplyAlpha(sprite.width, sprite.height, SDL_PIXELFORMAT_ARGB8888, sprite.pixels.data(), picture->pitch,
+                       SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch);
+  return picture;
 }
 
 }  // namespace
@@ -57,23 +54,22 @@ void TextureCache::BeginFrame(double pixelsPerUnit) {
 const TextureCache::Entry& TextureCache::Use(const SpriteData& sprite) {
   Entry& entry = sprite.page.empty() ? loadedPictures[sprite.pixelsId] : loadedPages[sprite.page];
   if (entry.lastFrame == 0 && sprite.page.empty()) {
-    entry = Upload(CopyOfPixels(sprite), false);
+    entry = Upload(Premultiplied(sprite).get(), false);
   } else if (entry.lastFrame == 0) {
-    const auto file = artFolder / (sprite.page + ".png");
-    entry = Upload(ToRgba(SdlPtr<SDL_Surface>(IMG_Load(file.c_str()))), pages[sprite.page].halved);
-    if (!entry.texture) ReportFailure(fmt::format("cannot load {}: {}", file.string(), IMG_GetError()));
+    entry = Upload(PageFile(artFolder, sprite.page).Picture(), pages[sprite.page].halved);
+    if (!entry.texture) ReportFailure(fmt::format("cannot load the page {} from {}", sprite.page, artFolder.string()));
   }
   entry.lastFrame = frame;
   return entry;
 }
 
-TextureCache::Entry TextureCache::Upload(SdlPtr<SDL_Surface> picture, bool halve) {
+TextureCache::Entry TextureCache::Upload(SDL_Surface* picture, bool halve) {
   if (!picture) return {};
   Entry entry{.size = {picture->w, picture->h}};
-  Premultiply(*picture);
-  if (auto half = halve ? BlankPicture((picture->w + 1) / 2, (picture->h + 1) / 2) : nullptr) {
-    SDL_SoftStretchLinear(picture.get(), nullptr, half.get(), nullptr);
-    picture = std::move(half);
+  const auto half = halve ? BlankPicture((picture->w + 1) / 2, (picture->h + 1) / 2) : nullptr;
+  if (half) {
+    SDL_SoftStretchLinear(picture, nullptr, half.get(), nullptr);
+    picture = half.get();
   }
   entry.texture = target.CreateTexture(picture->w, picture->h);
   entry.texture->Write({0, 0, picture->w, picture->h}, picture->pixels, picture->pitch);

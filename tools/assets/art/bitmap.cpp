@@ -1,6 +1,8 @@
 #include "bitmap.h"
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -9,8 +11,7 @@
 namespace trellway {
 namespace {
 
-constexpr int kBleedPixels = 3;
-constexpr int kBitsPerPixel = 32;
+constexpr int kOpaque = 255;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -33,31 +34,16 @@ Bitmap Bitmap::Load(const std::filesystem::path& path) {
   return bitmap;
 }
 
-void Bitmap::Save(const std::filesystem::path& path) {
-  const Surface view = Own(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, kBitsPerPixel,
-                                                              width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
-  if (IMG_SavePNG(view.get(), path.c_str()) != 0) throw std::runtime_error(SDL_GetError());
-}
-
-void Bitmap::BleedColour() {
-  std::vector<uint8_t> coloured(pixels.size());
-  std::ranges::transform(pixels, coloured.begin(), [](Pixel pixel) { return pixel.a > 0; });
-  for (int pass = 0; pass < kBleedPixels; ++pass) {
-    const std::vector<uint8_t> sources = coloured;
-    for (int at = 0; at < width * height; ++at) {
-      if (!sources[at]) continue;
-      const int x = at % width;
-      const int y = at / width;
-      for (int row = std::max(y - 1, 0); row <= std::min(y + 1, height - 1); ++row) {
-        for (int column = std::max(x - 1, 0); column <= std::min(x + 1, width - 1); ++column) {
-          const int neighbour = row * width + column;
-          if (coloured[neighbour]) continue;
-          coloured[neighbour] = true;
-          pixels[neighbour] = {pixels[at].r, pixels[at].g, pixels[at].b, 0};
-        }
-      }
-    }
+void Bitmap::SaveAsPage(const std::filesystem::path& path) const {
+  std::vector<Pixel> premultiplied = pixels;
+  for (Pixel& pixel : premultiplied) {
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + kOpaque / 2) / kOpaque;
   }
+  const std::array<int32_t, 2> size{width, height};
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(size.data()), sizeof(size));
+  file.write(reinterpret_cast<const char*>(premultiplied.data()), std::ssize(premultiplied) * sizeof(Pixel));
+  if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
 }
 
 void Bitmap::Paste(const Bitmap& source, int x, int y, int margin) {

@@ -11,10 +11,9 @@ class Bitmap {
  public:
   Bitmap(int width, int height);
   static Bitmap Load(const std::filesystem::path& path);
-  void Save(const std::filesystem::path& path);
+  // The width and the height as 32-bit integers, then premultiplied RGBA rows: ready to draw with no decoding.
+  void SaveAsPage(const std::filesystem::path& path) const;
 
-  // Gives clear pixels the colour of their visible neighbours, so that filtering leaves no dark fringe.
-  void BleedColour();
   // Copies `source` to x, y and repeats its edge for `margin` pixels all round.
   void Paste(const Bitmap& source, int x, int y, int margin);
 

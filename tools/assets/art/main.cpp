@@ -22,6 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kPageExtension = ".page";
+
 template <typename Item, typename Work>
 void ForEachInParallel(const std::vector<Item>& items, Work work) {
   std::atomic<size_t> next = 0;
@@ -65,13 +67,11 @@ class Packer {
     MakeOnce(FileOf(page), [&](const fs::path& draft) {
       Bitmap sheet(page.width, page.height);
       for (const auto& [drawing, x, y] : page.placements) {
-        Bitmap sprite = Bitmap::Load(FileOf(*drawing));
-        sprite.BleedColour();
-        sheet.Paste(sprite, x, y, page.margin);
+        sheet.Paste(Bitmap::Load(FileOf(*drawing)), x, y, page.margin);
       }
-      sheet.Save(draft);
+      sheet.SaveAsPage(draft);
     });
-    fs::copy_file(FileOf(page), output / (page.name + ".png"));
+    fs::copy_file(FileOf(page), output / (page.name + kPageExtension));
   }
 
  private:
@@ -84,18 +84,18 @@ class Packer {
     fs::rename(draft, file);
   }
 
-  fs::path CacheFile(const std::string& name, const std::string& recipe) const {
-    return cache / (name + "." + std::to_string(std::hash<std::string>{}(recipe)) + ".png");
+  fs::path CacheFile(const std::string& name, const std::string& recipe, const char* extension) const {
+    return cache / (name + "." + std::to_string(std::hash<std::string>{}(recipe)) + extension);
   }
 
-  fs::path FileOf(const Drawing& drawing) const { return CacheFile(drawing.name, drawing.svg); }
+  fs::path FileOf(const Drawing& drawing) const { return CacheFile(drawing.name, drawing.svg, ".png"); }
 
   fs::path FileOf(const Page& page) const {
     std::string recipe;
     for (const auto& [drawing, x, y] : page.placements) {
       recipe += drawing->svg + std::to_string(x) + "," + std::to_string(y);
     }
-    return CacheFile(page.name, recipe);
+    return CacheFile(page.name, recipe, kPageExtension);
   }
 
   std::string rasteriser;
@@ -123,7 +123,7 @@ void PackArt(const Packer& packer, const fs::path& art, const fs::path& output) 
 
   fs::create_directories(output);
   for (const fs::path& old : fs::directory_iterator(output)) {
-    if (old.extension() == ".png") fs::remove(old);
+    if (old.extension() == kPageExtension) fs::remove(old);
   }
   IMG_Init(IMG_INIT_PNG);  // The first load would do it, but not safely from several threads.
   ForEachInParallel(pages, [&](const Page& page) { packer.WritePage(page, output); });

@@ -1,0 +1,28 @@
+// PageFile: one atlas page of the art build, mapped into memory. It needs no decoding, so loading it causes no hitch.
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "platform/video/sdl_handles.h"
+
+namespace trellway {
+
+// The file holds the width and the height as 32-bit integers, then premultiplied RGBA rows from the top.
+class PageFile {
+ public:
+  PageFile(const std::filesystem::path& artFolder, const std::string& page);
+  PageFile(const PageFile&) = delete;
+  PageFile& operator=(const PageFile&) = delete;
+  ~PageFile();
+
+  // Read-only, and null when the file is missing or damaged.
+  SDL_Surface* Picture() const { return picture.get(); }
+
+ private:
+  std::span<std::byte> mapped;
+  SdlPtr<SDL_Surface> picture;
+};
+
+}  // namespace trellway
