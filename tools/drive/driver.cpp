@@ -1,5 +1,7 @@
 #include "drive/driver.h"
 
+#include <fmt/format.h>
+
 #include "app/game_app.h"
 #include "drive/game_view.h"
 #include "engine/engine.h"

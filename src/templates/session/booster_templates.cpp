@@ -96,7 +96,7 @@ void BuildHammer(Object* root) {
       .Track(arm, Animated::Scale, {{0, 0}, {0.15, 1, Ease::OutBack}, {0.85, 1}, {1.05, 0, Ease::InBack}})
       .Track(arm, Animated::Rotation,
              {{0, 0}, {0.36, -50, Ease::OutQuad}, {kLands, 38, Ease::InCubic}, {0.8, 10, Ease::OutBack}});
-  Effect(root->AddChild("Impact"), theme::kGold, 0.6)
+  Effect(root->AddChild("Impact"), theme::kGold, kLands + 0.6)
       .After(kLands)
       .Burst(200)
       .Ring(190)

@@ -175,6 +175,20 @@ TEST_F(BoosterTest, AShuffleThatTheBoardRefusesIsNotSpent) {
   EXPECT_TRUE(Game().CanTap("BoosterHammer"));
 }
 
+TEST_F(BoosterTest, WithNoneInStockItsBundleIsOfferedUntilBoughtAndThenTheStore) {
+  PlayRow("R G B");
+  Stock(Hammer) = 0;
+  Tap("BoosterHammer");
+  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupBoosterPackHammer"));
+  PressBack();
+  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupInGameItemStore"));
+  PressBack();
+  Player().SetBuyBoosterPack(BoosterPackType::Hammer);
+  Tap("BoosterHammer");
+  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupInGameItemStore"));
+  EXPECT_FALSE(IsArmed());
+}
+
 TEST_F(BoosterTest, WithNoneInStockAndNoNetworkThePlayerIsToldSo) {
   PlayRow("R G B");
   Player().BoosterCount.fill(0);

@@ -20,6 +20,12 @@ class FlowTest : public SessionTest {
     Settle();
   }
 
+  // Taps the button and watches its video to the end, or leaves it early.
+  void WatchAd(std::string_view button, bool toTheEnd = true) {
+    Tap(button);
+    Tap(toTheEnd ? "SheetConfirm" : "SheetCancel");
+  }
+
   // The texts of the visible widgets of that name, in drawing order.
   static std::vector<std::string> TextsOf(std::string_view name) {
     std::vector<std::string> texts;

@@ -10,6 +10,8 @@
 namespace trellway {
 namespace {
 
+constexpr int kLevelWithAds = 200;
+
 class StartMessageTest : public FlowTest {
  protected:
   // Returns as the message opens.
@@ -59,6 +61,20 @@ TEST_F(StartMessageTest, MovesForAnAdAreOfferedOnlyToAStrugglingNonPayerFromLeve
   }
 }
 
+TEST_F(StartMessageTest, ThatAdBringsThreeMovesToThisPlayOnly) {
+  StartAtLevel(300);
+  OpenLobby();
+  Player().lastLevelStreakFailCount = 1;
+  const LevelBuilder level = RedRows().Gid(300).Goal("N1", 9);
+  Begin(level);
+  Wait(4);
+  WatchAd("ButtonAdMoves");
+  EXPECT_EQ(Session().MoveCount(), 23);
+
+  Play(level);
+  EXPECT_EQ(Session().MoveCount(), 20);
+}
+
 class GameOverTest : public FlowTest {
  protected:
   void Lose(LevelBuilder level) {
@@ -85,6 +101,27 @@ TEST_F(GameOverTest, TooFewCoinsCostNothingAndTheOfferStands) {
   EXPECT_EQ(OpenPopupNames().at(0), "PopupGameOverCollectInfo");
   EXPECT_EQ(Player().Coin, 8);
   EXPECT_EQ(Session().MoveCount(), 0);
+}
+
+TEST_F(GameOverTest, AnAdWatchedToTheEndContinuesOnceAPlay) {
+  Lose(RedRows().Gid(kLevelWithAds).Goal("N1", 15));
+  WatchAd("ButtonAD", /*toTheEnd=*/false);
+  EXPECT_EQ(CurrentResult(), PlayResult::Lost);
+
+  WatchAd("ButtonAD");
+  EXPECT_EQ(Session().MoveCount(), 3);
+  for (const int row : {1, 2, 3}) Match(row);
+  Wait(2);
+  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupGameOverCollectInfo"));
+  EXPECT_FALSE(Game().CanTap("ButtonAD"));
+}
+
+TEST_F(GameOverTest, ThereIsNoAdOnEarlyLevelsOrForAPayer) {
+  Lose(RedRows().Goal("N1", 15));
+  EXPECT_FALSE(Game().CanTap("ButtonAD"));
+  Player().PayCount = 1;
+  Lose(RedRows().Gid(kLevelWithAds).Goal("N1", 15));
+  EXPECT_FALSE(Game().CanTap("ButtonAD"));
 }
 
 class ResultTest : public FlowTest {
@@ -121,6 +158,16 @@ TEST_F(ResultTest, ItCountsUpToTheScoreAndLightsTheStarsEarned) {
   EXPECT_EQ(TextOf("TextScore"), "12,060");
   EXPECT_TRUE(result->ObjsStar[0]->IsActive() && result->ObjsStar[1]->IsActive());
   EXPECT_FALSE(result->ObjsStar[2]->IsActive());
+}
+
+TEST_F(ResultTest, NextByAnAdStartsTheNextLevelWithThreeMoreMoves) {
+  Win(11);
+  Game().LoadLevels(RedRows().Gid(12).Goal("N1", 9).Json());
+  WatchAd("ButtonNextByAD", /*toTheEnd=*/false);
+  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupGameClearNew"));
+  WatchAd("ButtonNextByAD");
+  Tap("ButtonPlay");
+  EXPECT_EQ(Session().MoveCount(), 23);
 }
 
 TEST_F(ResultTest, AMissingNextLevelLeadsToTheLobbyWithAnAlarm) {
@@ -163,6 +210,18 @@ TEST_F(ResultTest, AFurtherBoxCostsThreeCoinsAndStaysShutWithoutThem) {
 
   Player().SetCoin(2);
   EXPECT_EQ(Open("1"), 0);
+}
+
+TEST_F(ResultTest, ASeasonedNonPayerOpensFurtherBoxesWithAds) {
+  Win(kLevelWithAds);
+  const int before = Wealth();
+  Open("0");
+  EXPECT_FALSE(Game().CanTap("ButtonOpenAll"));
+  WatchAd("1", /*toTheEnd=*/false);
+  WatchAd("2");
+  Wait(2);
+  EXPECT_EQ(TextsOf("TextReward").size(), 2);
+  EXPECT_EQ(Wealth() - before, RewardsShown());
 }
 
 }  // namespace
