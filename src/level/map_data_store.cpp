@@ -3,6 +3,7 @@
 
 #include "engine/per_run.h"
 #include "level/map_data.h"
+#include "level/read_back.h"
 
 namespace trellway {
 namespace {
@@ -70,8 +71,6 @@ std::map<int, MapData::SubBoardRecords>& MapData::dicArrayServerMapData() { retu
 
 int& MapData::MaxEpisode() { return store->maxEpisode; }
 
-// WIRE(editor): set onBoardsLost: in SceneType::MapTool, PopupCommonAlarm "Error" / "Sorry, Map board data is lost",
-// MapToolManager's MapDataReset, return true.
 MapData::Hooks& MapData::StoreHooks() { return store->hooks; }
 
 int MapData::LevelCount() { return static_cast<int>(store->levels.size()); }
@@ -137,6 +136,15 @@ bool MapData::CopyAndPasteGameData(int toGid, int fromGid, const std::function<v
     main->listBoardData[index]->isNewMap = true;
   }
   return true;
+}
+
+MapData ReadBack(const MapData& level) {
+  const RecordsKeptAside kept(level.gid);
+  store->levels[level.gid] = PacketGameLevelData(level);
+  for (int mid = 1; const auto& board : level.listBoardData) {
+    store->boards[level.gid].emplace_back(PacketGameMapData(level.gid, mid++, level.target, *board));
+  }
+  return MapData(level.gid);
 }
 
 }  // namespace trellway

@@ -163,9 +163,6 @@ void GameMain::ForceQuitProgress(bool IsExitRetry) {
   AdNetworkManager::Instance()->ShowInterstitialAdOrRewardAd(AdAccessedBy::Game_Retry, forcesAd);
 }
 
-void GameMain::BackToMapTool() {
-  SceneControlManager::Instance()->LoadScene(SceneType::MapTool);
-  // WIRE(editor): MapToolManager EndTestGamePlay().
-}
+void GameMain::BackToMapTool() { SceneControlManager::Instance()->LoadScene(SceneType::MapTool); }
 
 }  // namespace trellway

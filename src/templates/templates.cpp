@@ -15,6 +15,7 @@ void RegisterAllTemplates() {
   RegisterSessionTemplates();
   RegisterLobbyTemplates();
   RegisterStandinTemplates();
+  RegisterEditorTemplates();
 }
 
 }  // namespace trellway

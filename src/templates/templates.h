@@ -23,5 +23,6 @@ void RegisterSessionTemplates();
 void RegisterLobbyTemplates();
 
 void RegisterShopTemplates();
+void RegisterEditorTemplates();
 
 }  // namespace trellway

@@ -80,8 +80,8 @@ MapData::MapData(int levelNumber) : MapData() {
   ReadSubBoards(*this);
   if (listBoardData.empty()) {
     const auto onBoardsLost = StoreHooks().onBoardsLost;
-    if (onBoardsLost && onBoardsLost()) return;
-    Malformed("Level {} has no board", gid);
+    if (!onBoardsLost || !onBoardsLost()) Malformed("Level {} has no board", gid);
+    AddNewSubMap();
   }
   ReadingAt(fmt::format("Level {}, map_mode", gid), [&] { ReadModeParameters(*this, record.map_mode); });
 }

@@ -16,6 +16,7 @@
 #include "engine/draw/line_renderer.h"
 #include "engine/ui/text.h"
 #include "shell/util/enum_name.h"
+#include "templates/board/turned_pictures.h"
 #include "templates/templates.h"
 
 namespace trellway {
@@ -24,11 +25,6 @@ namespace {
 using namespace board_depth;
 
 // A sprite by name, turned anticlockwise.
-struct Turned {
-  const char* sprite;
-  double degrees = 0;
-};
-
 // By BoardOutlineType.
 constexpr std::array<Turned, static_cast<std::size_t>(BoardOutlineType::Max)> kFramePieces = {{
     {"frame_inner", 0},
@@ -50,18 +46,6 @@ constexpr std::array<Turned, static_cast<std::size_t>(BoardOutlineType::Max)> kF
     {"frame_outer", 90},
     {"frame_outer", 180},
 }};
-
-// By rail image and by tunnel number, each from 1.
-constexpr Turned kRails[] = {
-    {"rail_straight", 0},   {"rail_straight", 180},   {"rail_straight", 270},   {"rail_straight", 90},
-    {"rail_turn_right", 0}, {"rail_turn_right", 270}, {"rail_turn_right", 180}, {"rail_turn_right", 90},
-    {"rail_turn_left", 90}, {"rail_turn_left", 180},  {"rail_turn_left", 270},  {"rail_turn_left", 0},
-    {"rail_straight", 0},   {"rail_straight", 180},   {"rail_straight", 270},   {"rail_straight", 90},
-};
-constexpr Turned kTunnels[] = {
-    {"tunnel_straight", 0}, {"tunnel_straight", 90}, {"tunnel_bend", 0},
-    {"tunnel_bend", 90},    {"tunnel_bend", 180},    {"tunnel_bend", 270},
-};
 
 constexpr const char* kPortalSprites[] = {"portal_red",   "portal_orange", "portal_yellow",
                                           "portal_green", "portal_blue",   "portal_purple"};

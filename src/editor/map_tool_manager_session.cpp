@@ -1,0 +1,63 @@
+// Loading every level from the server, and keeping the edited one safe from a test play.
+#include "data/net/net_requests.h"
+#include "editor/map_tool_manager.h"
+#include "editor/map_tool_support.h"
+#include "editor/panels/map_tool_top_menu.h"
+#include "level/read_back.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/ui_manager.h"
+
+namespace trellway {
+namespace {
+
+void ReportLoadFailure() { ShowEditorError("The levels could not be loaded (Network)"); }
+
+}  // namespace
+
+void MapToolManager::WaitLoadData() {
+  UIManager::Instance()->ShowLoading();
+  NetRequestLoadGameData::Request({this, [this](const ResPacketLoadGameData* reply) { RecvGameData(reply); }},
+                                  {this, ReportLoadFailure});
+}
+
+void MapToolManager::RecvGameData(const ResPacketLoadGameData* reply) {
+  if (!reply || !reply->game) return ReportLoadFailure();
+  // The store takes both tables or neither: levels without their boards would all look lost.
+  const auto onMaps = [this, levels = *reply->game](const ResPacketLoadMapData* maps) { RecvMapData(levels, maps); };
+  NetRequestLoadMapData::Request({this, onMaps}, {this, ReportLoadFailure});
+}
+
+void MapToolManager::RecvMapData(const std::vector<PacketGameLevelData>& levels, const ResPacketLoadMapData* reply) {
+  if (!reply || !reply->map) return ReportLoadFailure();
+  MapData::ReceiveServerGameData(levels);
+  MapData::ReceiveServerMapData(*reply->map);
+  hasLoadedLevels = true;
+  UIManager::Instance()->HideLoading();
+
+  topMenu->ResetEpisodeList(MapData::MaxEpisode());
+  if (CurrentSelectEpisodeIndex >= MapData::MaxEpisode()) {
+    PopupManager::Instance()->OpenCommonPopup(PopupType::PopupCommonInfo, "Error",
+                                              "해당 에피소드가 없어 1 에피소드로 이동합니다.");
+    CurrentSelectEpisodeIndex = CurrentSelectLevelIndex = 0;
+  }
+  topMenu->ChangeLevel(MapToolTopMenu::GidAt(CurrentSelectEpisodeIndex, CurrentSelectLevelIndex));
+}
+
+bool MapToolManager::InitTestGamePlay() {
+  try {
+    MapData played = ReadBack(*MapData::main);
+    played.currentBoardDataIndex = MapData::main->currentBoardDataIndex;
+    if (!HasSubBoards(played.target)) played.SetCurrentOneMap();
+    levelBeforeTestPlay = std::exchange(*MapData::main, std::move(played));
+    return true;
+  } catch (const LevelFormatError& error) {
+    ShowEditorError(error.what());
+    return false;
+  }
+}
+
+void MapToolManager::EndTestGamePlay() {
+  if (levelBeforeTestPlay) MapData::main = *std::exchange(levelBeforeTestPlay, std::nullopt);
+}
+
+}  // namespace trellway

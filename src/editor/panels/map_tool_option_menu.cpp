@@ -1,0 +1,57 @@
+#include "editor/panels/map_tool_option_menu.h"
+
+#include <fmt/format.h>
+
+#include "data/player_data_manager.h"
+#include "editor/map_tool_manager.h"
+#include "editor/map_tool_support.h"
+#include "editor/panels/map_tool_top_menu.h"
+#include "engine/screen.h"
+#include "engine/tween.h"
+#include "services/build_number.h"
+
+namespace trellway {
+namespace {
+
+constexpr double kSlideSeconds = 0.5;
+constexpr double kTabletRatio = 0.75;
+
+}  // namespace
+
+void MapToolOptionMenu::Start() {
+  const bool isCramped = Screen::Height() / Screen::Width() == kTabletRatio || PlayerDataManager::Instance()->IsIPad;
+  ViewPanel->SetAnchoredPosition({isCramped ? kHiddenX : kShownX, ViewPanel->AnchoredPosition().y});
+  ToggleShowButton->SetOn(!isCramped);
+  TextBuildNumber->SetText(BuildNumber::GetSVNRevision());
+
+  MapToolManager* editor = MapToolManager::Instance();
+  editor->Reset();
+  MapData::MaxEpisode() = 0;
+  editor->WaitLoadData();
+}
+
+void MapToolOptionMenu::OnPressShowButton(bool show) {
+  slide.Kill();
+  slide = Tween::AnchoredMove(ViewPanel, {show ? kShownX : kHiddenX, ViewPanel->AnchoredPosition().y}, kSlideSeconds);
+}
+
+void MapToolOptionMenu::OnPressLevelCopy() {
+  clipBoardCopyLevel = MapData::main->gid;
+  ButtonLevelPaste->SetInteractable(true);
+  MapToolManager::Instance()->SetMessageLog(fmt::format("{} 레벨을 클립보드에 복사하였습니다.", clipBoardCopyLevel));
+}
+
+void MapToolOptionMenu::OnPressLevelPaste() {
+  MapToolManager* editor = MapToolManager::Instance();
+  try {
+    const auto changeLevel = [editor](int gid) { editor->topMenu->ChangeLevel(gid); };
+    if (!MapData::CopyAndPasteGameData(MapData::main->gid, clipBoardCopyLevel, changeLevel)) {
+      return ShowEditorError("Both levels must have been saved before one is pasted onto the other");
+    }
+    editor->SetMessageLog(fmt::format("{} 레벨의 맵을 현재 맵에 복사하였습니다.", clipBoardCopyLevel));
+  } catch (const LevelFormatError& error) {
+    ShowEditorError(error.what());
+  }
+}
+
+}  // namespace trellway

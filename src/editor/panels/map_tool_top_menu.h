@@ -1,0 +1,97 @@
+// The editor's top bar: which level is edited, its header, and saving, new episodes and test play.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "engine/component.h"
+#include "engine/event.h"
+#include "level/goal_target.h"
+#include "level/level_limits.h"
+
+namespace trellway {
+
+class Button;
+class Dropdown;
+class InputField;
+class Text;
+struct ResPacketLoadGameData;
+struct ResPacketLoadMapData;
+struct ResPacketSaveGameData;
+
+class MapToolTopMenu : public Component {
+ public:
+  struct CollectInfo {
+    Ref<Object> root;
+    Ref<Object> ImageCollectBlock;
+    Ref<Text> TextCollectCount;
+  };
+
+  static constexpr int kEpisodeLength = LevelLimits::LEVEL_NORMAL_COUNT_PER_EPISODE;
+
+  // From positions in the episode list and the level list.
+  static constexpr int GidAt(int episode, int level) { return episode * kEpisodeLength + level + 1; }
+
+  void Awake() override { InitUI(); }
+
+  void InitUI();
+  void Reset();
+  void RefreshCollect();
+  void RefreshSaveAndPlayButtonInteractive();
+  void ResetEpisodeList(int count);
+  // Drops the edits, and opens that level as it is stored.
+  void ChangeLevel(int gid);
+  void ToggleScoreDetailPanel(bool show);
+
+  void OnSelectDropDownEpisode(int episode) { ChangeLevel(GidAt(episode, 0)); }
+  void OnSelectDropDownLevel(int level);
+  void OnSelectDropDownGameMode(int position);
+  void OnSelectDropDownMoveCount(int position);
+  void OnValueChangedInputScore(int index);
+  void OnPressButtonPrevLevel();
+  void OnPressButtonNextLevel();
+  void OnPressButtonGamePlay();
+
+  // ---- Saving (map_tool_top_menu_saving.cpp)
+
+  void OnPressButtonSaveMobile();
+  void OnPressButtonSave();
+  void OnPressButtonNewEpisode();
+  void OnPressNewEpisodeYes();
+
+  // ---- Set by the template
+  Ref<Dropdown> DropDownEpisode;
+  Ref<Dropdown> DropDownLevel;
+  Ref<Dropdown> DropDownGameMode;
+  Ref<Dropdown> DropDownMoveCount;
+  std::array<Ref<InputField>, LevelLimits::MaxStars> InputTextScore;
+  std::array<CollectInfo, LevelLimits::MaxCollect> ObjCollectInfos;
+  Ref<Object> ObjScorePanel;
+  Ref<Button> ButtonSaveMobile;
+  Ref<Button> ButtonPlay;
+  Ref<Button> ButtonNewEpisode;
+  std::multimap<GoalTarget, Ref<Object>> dicModeSubMenu;  // What is shown only in that mode.
+
+ private:
+  void ResetLevelList(int firstGid);
+  void ShowMoveCount();
+  void ShowModeSubMenu();
+  bool CheckTestPlay() const;
+
+  // Goes on to `next` only if the server says that it stored the record.
+  Owned<const ResPacketSaveGameData*> WhenStored(std::function<void(int mid)> next);
+  Owned<> OnSaveFailed();
+  void RecvSaveGameData();
+  void RequestClearAllMapData();
+  void RequestSaveMapData(int index);
+  void RecvSaveMapData(int index, int mid);
+  void RecvReloadCurrentGameData(const ResPacketLoadGameData* reply);
+  void RecvReloadCurrentMapData(const ResPacketLoadMapData* reply);
+  void SendNewEpisode(int step);
+
+  bool clearAllMap = false;
+  int unlistedMoveCount = 0;  // The level's moves, when the list would not otherwise offer them.
+};
+
+}  // namespace trellway
