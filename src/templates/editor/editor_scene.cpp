@@ -159,12 +159,12 @@ void AddOptions(Object* desk, MapToolManager* editor) {
       TextButton(drawer, "ButtonLevelPaste", "Paste", row(336), [menu] { menu->OnPressLevelPaste(); });
   menu->ButtonLevelPaste->SetInteractable(false);
   TextButton(drawer, "ButtonAllBackTile", "All rock", row(386), [editor] { editor->OnPressOptionAllBackTile(); });
-  TextButton(drawer, "ButtonReset", "Start over", row(436), [editor] { editor->MapDataReset(); }, Hue::Red);
-  Words(drawer, "All levels", {12, 504, 130, 28}, 18, theme::kGold);
+  Words(drawer, "All levels", {12, 454, 130, 28}, 18, theme::kGold);
   editor->topMenu->ButtonNewEpisode = TextButton(
-      drawer, "ButtonNewEpisode", "New episode", row(538), [editor] { editor->topMenu->OnPressButtonNewEpisode(); },
+      drawer, "ButtonNewEpisode", "New episode", row(488), [editor] { editor->topMenu->OnPressButtonNewEpisode(); },
       Hue::Purple);
-  menu->TextBuildNumber = Words(drawer, "", {12, 722, 127, 24}, 14, kSoftText, Align::Centre);
+  Words(drawer, "Build", {12, 722, 44, 24}, 14, kSoftText);
+  menu->TextBuildNumber = Words(drawer, "", {56, 722, 84, 24}, 14, kSoftText);
   menu->ToggleShowButton = CheckBox(desk, "ToggleShowOptions", "Options", {1451, kFooterY + 8, 136, 30},
                                     [menu](bool isOn) { menu->OnPressShowButton(isOn); });
 }
