@@ -5,14 +5,18 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 # A headless run fetches the tables of ./seed into the player's cache: no tutorial, and a first level of one row,
-# red red green red, which its one move wins. It also says where the widgets and cells are.
+# red red green red, which its one move wins.
 mkdir "$data/assets"
 ln -s "$(realpath "$bin/../assets")"/* "$data/assets"
 rm "$data/assets/seed"
 cp -r "$(dirname "$0")/seed" "$data/assets"
 echo "{\"assetDir\": \"$data/assets\"}" >"$data/seeded.json"
+"$bin/trellway-drive" "${options[@]}" --settings "$data/seeded.json" --data-dir "$data" --pref "$no_daily_spin" \
+  <<<settle >/dev/null
+
+# With no server, like the game below: a promotion's banner would move the level balls.
 layout=$(printf 'settle\nui\ntap 1\nsettle\nui\nplay 1\nwhere 6 4\nwhere 5 4\n' |
-  "$bin/trellway-drive" "${options[@]}" --settings "$data/seeded.json" --data-dir "$data" --pref "$no_daily_spin")
+  "$bin/trellway-drive" "${options[@]}" --server off --data-dir "$data")
 
 has_won() { grep -qs '"LocalGid": 2' "$saved"; }
 
