@@ -126,7 +126,7 @@ Object* AddPastryBagParams(Object* page, MapToolSelectObjectObstacle* palette, d
   Object* well = Well(page, "MapToolSubParamList", "The next pastry bag", y, kPageSize.y - y);
   well->SetActive(false);
   constexpr const char* kTitles[] = {"Turn Count", "Num Count"};
-  constexpr const char* kNotes[] = {"Turns between its shots", "Chocolates in each shot"};
+  constexpr const char* kNotes[] = {"Turns between its shots", "Stored, but a shot is always one jail"};
   for (int index = 0; index < std::ssize(kTitles); ++index) {
     const double row = 52 + 56 * index;
     const std::string name = fmt::format("InputFieldParam{}", index);

@@ -1,0 +1,201 @@
+#include <atomic>
+
+#include "editor_test.h"
+
+namespace trellway {
+namespace {
+
+class Saving : public EditorTest {
+ protected:
+  static LevelBuilder ThreeBoards() {
+    return LevelBuilder({"R"}).Mode(GoalTarget::Digging, "Direction:1").NextBoard({"G"}).NextBoard({"B"});
+  }
+
+  // Breaks the connection on that request from now, counted from 1.
+  void CutRequest(int number) {
+    Server().SetRequestFilter([left = std::make_shared<std::atomic<int>>(number)](const ServerRequest& request) {
+      const bool isCut = request.Has("is_mobile") && --*left == 0;
+      return isCut ? std::optional(ServerReply::Dropped()) : std::nullopt;
+    });
+  }
+};
+
+TEST_F(Saving, ALevelWithEveryLayerIsReadBackAndPlayedInTheGame) {
+  Open();
+  const nlohmann::json levelOne = StoredRecords(1);
+  Press({"ButtonNextLevel"});  // It has no record.
+  Choose("DropDownGameMode", "BringDown");
+  Choose("DropDownMoveCount", "44 MOVE");
+  Enter("InputScore2", "98765");
+  Paint({"SLOT"}, {{0, 0}});
+  Paint({"B2"}, {{1, 1}, {1, 0}});
+  Paint({"J"}, {{2, 0}});
+  Paint({"MK"}, {{3, 0}});
+  Press({"Moving", "Move 7x0", "Rotation", "Corner 7x8"});
+  Paint({"TabDirection", "BDS"}, {{4, 8}});
+  Paint({"BDE"}, {{4, 0}});
+  Paint({"GateEnter"}, {{5, 8}});
+  Paint({"GateExit"}, {{5, 0}});
+  Paint({"Tutorial"}, {{4, 5}, {5, 5}});
+  Paint({"Safe"}, {{6, 0}});
+  Paint({"ToggleDropLock", "DL"}, {{8, 0}});
+  Paint({"GS"}, {{8, 8}, {8, 8}});
+  for (const char* code : {"N1", "N2", "N3", "N5"}) Enter(code, "25");
+  Press({"G", "Drop0", "N3V"});
+  Paint({"ImgRail", "Rail"}, {{6, 4}, {7, 4}, {7, 4}, {6, 4}});
+  Paint({"RI2"}, {{7, 4}});
+  Paint({"ImgTunnel", "TN1"}, {{0, 4}});
+  Paint({"ImgRibbon", "RBN01"}, {{1, 4}});
+  Paint({"KNOT.3"}, {{1, 4}});
+  Paint({"ImgYarn", "YARN"}, {{7, 1}, {8, 1}});
+  Paint({"CBTN.2"}, {{7, 1}});
+  Paint({"TabBlock", "N6B"}, {{2, 2}});
+  Paint({"N0D"}, {{4, 7}});
+  Paint({"E"}, {{3, 3}});
+  Paint({"TabObstacle", "O1"}, {{2, 2}});
+  Paint({"O2.3"}, {{3, 1}});
+  Paint({"WH"}, {{5, 2}});
+  Paint({"WV"}, {{5, 2}});
+  Press({"O6"});
+  Enter("InputFieldParam0", "4");
+  Paint({}, {{0, 1}});
+  Paint({"O8", "O8.S2.T1"}, {{0, 2}});
+  Paint({"O11", "O11.3.H2"}, {{8, 2}});
+  Paint({"O13", "O13.0"}, {{6, 2}, {7, 2}});
+  Press({"TabCollect", "ToggleCollect0", "RB"});
+  Paint({"RB12"}, {{1, 1}});
+  Press({"ButtonAutoSet0", "TabDrop", "4R", "TabMode", "2R"});
+  Enter("InputKeepShow", "2");
+  EXPECT_EQ(Code(0, 1), "O6:O6.4.1");
+  EXPECT_EQ(Code(7, 4), "R:RAIL6402");
+
+  const nlohmann::json painted = Records();
+  const auto drawn = Canvas();
+  Save();
+  EXPECT_EQ(TextOf("TextMessageLog"), "MapData Saved");
+  EXPECT_EQ(StoredRecords(2), painted);
+  EXPECT_EQ(StoredRecords(1), levelOne);
+  EXPECT_EQ(painted["game"]["map_mode"], "KeepShow:2,Prob:33/33/35");
+
+  Restart().Settle();
+  Press({"ButtonNextLevel"});
+  EXPECT_EQ(Records(), painted);
+  EXPECT_EQ(Canvas(), drawn);
+
+  options.editor = false;
+  Restart().Settle();
+  Game().Play(2);
+  EXPECT_EQ(MapData::main->orgMoveCount, 44);
+  EXPECT_EQ(Cell(2, 2).chip + " " + Cell(2, 2).block, "N6B ChocolateJail");
+  EXPECT_EQ(Game().Bot(3), 3);
+}
+
+TEST_F(Saving, ACutAtAnyStepAlarmsAndASecondSaveSucceeds) {
+  constexpr int kRequests = 7;  // The level, the clear-all, three boards and two reloads.
+  Open({ThreeBoards()});
+  for (int cut = 1; cut <= kRequests; ++cut) {
+    SCOPED_TRACE(cut);
+    Press({"ButtonRemoveSubLevel", "ButtonNewSubLevel"});
+    Paint({"TabSlot", "J"}, {{cut, 0}});
+    const nlohmann::json edited = Records();
+    CutRequest(cut);
+    Save();
+    ASSERT_TRUE(TakeAlarm("(Network)"));
+    EXPECT_EQ(Records(), edited);
+    Save();
+    ASSERT_THAT(OpenPopupNames(), testing::IsEmpty());
+    EXPECT_EQ(StoredRecords(1), edited);
+    ReopenLevel();
+    EXPECT_EQ(Records(), edited);
+  }
+}
+
+TEST_F(Saving, ABoardLeftOverOnTheServerDoesNotDisplaceANewOne) {
+  Open({ThreeBoards()});
+  nlohmann::json boards = Server().Table("map");
+  boards.push_back(boards[0]);
+  boards.back()["mid"] = 4;
+  Server().ReplaceTable("map", boards);
+  Press({"ButtonNewSubLevel"});
+  Save();
+  EXPECT_EQ(StoredRecords(1), Records());
+}
+
+TEST_F(Saving, ARefusalOrALevelThatCouldNotBeLoadedIsNotReportedAsSaved) {
+  Open({LevelBuilder::RandomBoard().ColorWeights({1, 0, 0, 0, 0, 0})});
+  const nlohmann::json stored = StoredRecords(1);
+  Press({"TabDrop", "0L"});
+  Save();
+  EXPECT_TRUE(TakeAlarm("no colour has a weight"));
+  Tap("ButtonPlay");
+  EXPECT_TRUE(TakeAlarm("no colour has a weight"));
+
+  Press({"1R"});
+  Server().SetRequestFilter([](const ServerRequest&) { return ServerReply{.status = 403, .body = R"({"error":1})"}; });
+  Save();
+  EXPECT_TRUE(TakeAlarm("Not saved"));
+  EXPECT_EQ(TextOf("TextMessageLog"), "");
+  EXPECT_EQ(StoredRecords(1), stored);
+}
+
+TEST_F(Saving, OnlyModesWithSubBoardsKeepThem) {
+  Open({ThreeBoards()});
+  Press({"ButtonNextSubLevel"});
+  Choose("DropDownGameMode", "Trellway");
+  EXPECT_EQ(TextOf("DropDownSubLevel"), "1 - 2");
+  Choose("DropDownGameMode", "Jelly");
+  Save();
+  ReopenLevel();
+  EXPECT_EQ(StoredRecords(1)["map"].size(), 1);
+  EXPECT_EQ(Code(0, 0), "N4");
+}
+
+TEST_F(Saving, DamagedLevelsOpenWithAnAlarmAndCanBeSavedAgain) {
+  Open({LevelBuilder({"R"}), LevelBuilder({"G"}).Gid(2).Moves(7).Mode(GoalTarget::Digging, "Direction:3"),
+        LevelBuilder({"O2"}).Gid(3)});
+  MapData::dicArrayServerMapData().erase(2);
+  Press({"ButtonNextLevel"});
+  EXPECT_TRUE(TakeAlarm("Sorry, Map board data is lost"));
+  Save();
+  EXPECT_EQ(StoredRecords(2), Records());
+  EXPECT_EQ(Records()["game"]["move_count"], 7);
+  EXPECT_EQ(Records()["game"]["map_mode"], "Direction:3");
+
+  Press({"ButtonNextLevel"});
+  EXPECT_TRUE(TakeAlarm("Level 3, board 1"));
+  Save();
+  EXPECT_EQ(StoredRecords(3), Records());
+}
+
+TEST_F(Saving, ANewEpisodeTakesAPastedLevel) {
+  Open({ThreeBoards()});
+  Paint({"J"}, {{0, 0}});
+  CutRequest(50);
+  Tap("ButtonNewEpisode");
+  Tap("ButtonOK");
+  EXPECT_TRUE(TakeAlarm("(Network)"));
+  EXPECT_EQ(Code(0, 0), "N1:J");
+  Tap("ButtonNewEpisode");
+  Tap("ButtonOK");
+  EXPECT_EQ(Server().Table("game").back()["gid"], 90);
+
+  Press({"ButtonLevelCopy"});
+  Choose("DropDownEpisode", "2 (46~90)");
+  EXPECT_EQ(TextOf("DropDownLevel"), "LEVEL 46 X");
+  EXPECT_FALSE(Game().CanTap("ButtonSave") || Game().CanTap("ButtonPlay"));
+  Press({"ButtonLevelPaste"});
+  Save();
+  EXPECT_EQ(TextOf("DropDownLevel"), "LEVEL 46");
+  ReopenLevel();
+  EXPECT_EQ(MapData::main->SubMapCount(), 3);
+  EXPECT_EQ(StoredRecords(46), Records());
+}
+
+TEST_F(Saving, WithNoServerNothingCanBeSaved) {
+  options.server = GameOptions::kNoServer;
+  EXPECT_TRUE(TakeAlarm("could not be loaded"));
+  EXPECT_FALSE(Game().CanTap("ButtonSave"));
+}
+
+}  // namespace
+}  // namespace trellway
