@@ -74,7 +74,8 @@ void BuildStartMessage(Object* root) {
 // ---- The tutorial
 
 // A few cells in which a hand makes a move, then an arrow and what comes of it. In the rows, "o" is the candy, ">" the
-// one that is moved, "x" the other piece and "*" the empty cell that the move fills; with none, it aims at the "x".
+// one that is moved, "x" the other piece, "m" milk and "*" the empty cell that the move fills; with none, it aims at
+// the "x".
 struct Lesson {
   std::vector<std::string_view> rows;
   const char* candy;
@@ -88,8 +89,8 @@ const std::array<Lesson, ServerDataTable::kTutorialCount> kLessons = {{
     {{" o  ", " o  ", ">*oo"}, "candy_green", "", "candy_area_green"},
     {{"  >  ", "oo*oo"}, "candy_yellow", "", "candy_rainbow"},
     {{">x"}, "candy_row_red", "candy_area_purple", "burst"},
-    {{"  > ", "oo*x"}, "candy_orange", "crunchy_1", "check"},
     {{"> x"}, "booster_hammer", "crunchy_1", "check"},
+    {{"   m", "  >m", "oo*x"}, "candy_orange", "crunchy_1", "gate"},
 }};
 
 constexpr double kLessonCell = 66;
@@ -110,6 +111,7 @@ void AddHand(Object* cells, const Lesson& lesson, const Vec2& from, const Vec2& 
 void AddCells(Object* group, const Lesson& lesson) {
   const Vec2 count{lesson.rows.front().size(), lesson.rows.size()};
   Object* cells = group->AddChild("Cells", {}, count * kLessonCell);
+  const std::map<char, const char*> pictures{{'o', lesson.candy}, {'x', lesson.other}, {'m', "milk"}};
   std::map<char, Vec2> places;
   for (std::size_t y = 0; y < lesson.rows.size(); ++y) {
     for (std::size_t x = 0; x < lesson.rows[y].size(); ++x) {
@@ -118,8 +120,7 @@ void AddCells(Object* group, const Lesson& lesson) {
       const Vec2 place = (Vec2{x, y} - (count - 1.0) / 2) * Vec2{kLessonCell, -kLessonCell};
       places[mark] = place;
       kit::Plate(cells, Sprite("rounded"), place, Vec2{kLessonCell - 3}, theme::kPlum.WithAlpha(0.3));
-      if (mark == 'o' || mark == 'x')
-        kit::Picture(cells, Sprite(mark == 'o' ? lesson.candy : lesson.other), place, kLessonCell);
+      if (pictures.contains(mark)) kit::Picture(cells, Sprite(pictures.at(mark)), place, kLessonCell);
     }
   }
   AddHand(cells, lesson, places.at('>'), places.at(places.contains('*') ? '*' : 'x'));
