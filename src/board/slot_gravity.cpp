@@ -51,24 +51,30 @@ bool SlotGravity::GravityReaction() {
   Chip* chip = cell.GetRestingChip();
   if (!chip || !GameMain::main->CanIGravity()) return false;
 
-  if (falls) {
-    below->SetChip(chip);
-  } else if (Random::Value() <= 0.5) {
+  chip->fallTrail.ResumeAt(cell.Cell());
+  if (falls) return Pass(chip, below);
+  if (Random::Value() <= 0.5) {
     SlideRight(chip);
     SlideLeft(chip);
   } else {
     SlideLeft(chip);
     SlideRight(chip);
   }
-  return falls;
+  return false;
+}
+
+bool SlotGravity::Pass(Chip* chip, Slot* target) const {
+  if (!chip->fallTrail.TryStep(slot->Cell(), target->Cell())) return false;
+  target->SetChip(chip);
+  return true;
 }
 
 void SlotGravity::SlideLeft(Chip* chip) const {
-  if (Slot* target = slot->GetNearSlotDropDownLeft(); CanTakeSlide(target)) target->SetChip(chip);
+  if (Slot* target = slot->GetNearSlotDropDownLeft(); CanTakeSlide(target)) Pass(chip, target);
 }
 
 void SlotGravity::SlideRight(Chip* chip) const {
-  if (Slot* target = slot->GetNearSlotDropDownRight(); CanTakeSlide(target)) target->SetChip(chip);
+  if (Slot* target = slot->GetNearSlotDropDownRight(); CanTakeSlide(target)) Pass(chip, target);
 }
 
 }  // namespace trellway

@@ -29,6 +29,8 @@ class SlotGravity : public Component {
  private:
   void SlideLeft(Chip* chip) const;
   void SlideRight(Chip* chip) const;
+  // False when the chip has already fallen through that cell.
+  bool Pass(Chip* chip, Slot* target) const;
 };
 
 }  // namespace trellway

@@ -35,6 +35,7 @@ void Chip::Awake() { aniController = Owner()->Get<Animator>(); }
 
 void Chip::OnSpawned() {
   movementID = 0;
+  fallTrail = {};
   velocity = kSpawnVelocity;
   move = canMove = true;
   isMatching = isMuteki = destroing = isCandyMix = isCombineBomb = false;
@@ -160,7 +161,10 @@ void Chip::Land() {
   move = false;
   velocity = 0;
   Owner()->SetLocalScale(baseScale);
-  --GameMain::main->gravity;
+  GameMain& game = *GameMain::main;
+  --game.gravity;
+  // A chip that a block lets go of late falls with no event, and may take the last move with it.
+  game.shuffleOrder = std::min(game.shuffleOrder, game.eventCount - 1);
   SetBoundEffect();
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "board/fall_trail.h"
 #include "chips/idle/animation_object.h"
 #include "engine/color.h"
 #include "level/chip_type.h"
@@ -94,6 +95,7 @@ class Chip : public AnimationObject {
   bool canMove = true;
   bool destroyable = true;
   bool destroing = false;
+  FallTrail fallTrail;
   bool isCombineBomb = false;
   bool isCandyMix = false;  // Set off by a rolling candy: it has a holder without being that holder's chip.
   bool isLockOnCrowMove = false;

@@ -1,6 +1,7 @@
 // The session loop, which decides between won, lost and the next move, and the two ends of a turn.
 #include <algorithm>
 
+#include "board/block_interface.h"
 #include "board/board_manager.h"
 #include "board/content_assistant.h"
 #include "board/slot.h"
@@ -9,11 +10,13 @@
 #include "engine/draw/camera.h"
 #include "engine/time.h"
 #include "level/map_data.h"
+#include "obstacles/blocks/dig.h"
 #include "services/analytics/app_event_manager.h"
 #include "services/global_setting.h"
 #include "session/game_main.h"
 #include "session/hud/c_panel_game_ui.h"
 #include "shell/sound_sfx.h"
+#include "shell/util/utils.h"
 
 namespace trellway {
 
@@ -25,6 +28,13 @@ constexpr double kPartyTextSeconds = 2;
 constexpr double kFinaleSeconds = 2.2;
 constexpr double kFinaleCellsBelowCentre = 4;
 constexpr double kFinaleDepth = 800;
+
+// Jails, slime and ground that hides a find stay in their cells for a moment after the last hit.
+bool IsAnyBlockBreaking() {
+  return std::ranges::any_of(BoardManager::main->Cells(), [](const Slot* cell) {
+    return (cell->block.As<ChipCover>() || cell->block.As<Dig>()) && cell->block->destroying;
+  });
+}
 
 void LaunchFinale() {
   const double y = BoardManager::main->slotGroup->Position().y - kFinaleCellsBelowCentre * BoardManager::slotoffset;
@@ -121,7 +131,8 @@ void GameMain::TurnEnd() {
 
 Routine GameMain::waitPlayResult() {
   co_await NextFrame();
-  co_await WaitFor(&GameMain::CanIWait);
+  // What a block frees as it goes still belongs to the last move.
+  co_await Utils::WaitFor([this] { return CanIWait() && (moveCount > 0 || !IsAnyBlockBreaking()); }, kSettleSeconds);
   if (!isGameResult && !isConnectedTrellway && !IsGameSuccess(true)) {
     co_await waitDynamicBoard(false, 0);
     if (!isGameResult && moveCount == kFewMoves) co_await ShowTextEffect(SpawnStringEffectType::TextEffect5Move);

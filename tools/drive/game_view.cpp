@@ -16,6 +16,7 @@
 #include "obstacles/blocks/rock_candy.h"
 #include "platform/platform.h"
 #include "platform/standins/sheet.h"
+#include "session/boosters/targeted_booster.h"
 #include "session/game_main.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_control_manager.h"
@@ -109,10 +110,14 @@ bool IsInLevel() {
 }
 
 bool IsBoardReady() {
-  if (!IsInLevel()) return false;
+  if (!IsInLevel() || Sheet::Waiting()) return false;
   const GameMain& game = *GameMain::main;
   return ControlAssistant::AcceptsSwaps() && game.CanIWait() && game.IsCompletedThrowCollectItem() &&
          !game.isGameResult && !game.isFirstBoardSetting && !game.doingStartCameraTween && !game.IsMovingNextMap;
+}
+
+bool IsBoosterArmed() {
+  return std::ranges::any_of(TreeRoot()->GetAllInChildren<TargetedBooster>(), &Booster::onSelect);
 }
 
 bool IsWaitingForPlayer() {

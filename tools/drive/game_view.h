@@ -33,6 +33,8 @@ std::string SceneName();
 bool IsInLevel();
 // A swap would be taken, and nothing is in flight.
 bool IsBoardReady();
+// The next tap on the board would go to a booster.
+bool IsBoosterArmed();
 bool IsWaitingForPlayer();
 
 enum class PlayResult { None, Won, Lost };

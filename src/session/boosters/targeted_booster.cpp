@@ -36,7 +36,8 @@ Routine TargetedBooster::Select() {
 
   while (onSelect) {
     if (!game->CanIWait() || game->CurrentTurn() == VSTurn::CPU) CancelBooster();
-    if (Slot* target = TappedCell()) {
+    // Armed in a lull of a turn, it must not strike while the obstacles still have their go.
+    if (Slot* target = game->isPlaying && game->isTurnResultEnd ? TappedCell() : nullptr) {
       ControlAssistant::main->ReleasePressedChip();
       if (CheckCanCrush(target)) {
         co_await UseOn(target);

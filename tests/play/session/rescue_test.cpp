@@ -77,5 +77,11 @@ TEST_F(RescueTest, AGingerbreadManIsFreedWithTheLastRockOverHim) {
   EXPECT_EQ(CurrentResult(), PlayResult::Won);
 }
 
+TEST_F(RescueTest, AJailThatTheLastMoveBreaksFreesItsGingerbreadManInTime) {
+  Play(LevelBuilder({"R G R R:RB21:O1 B B Y B"}).Mode(GoalTarget::RescueGingerMan).Goal("RB", 1).Moves(1));
+  Swap({0, 0}, {1, 0});
+  EXPECT_EQ(CurrentResult(), PlayResult::Won);
+}
+
 }  // namespace
 }  // namespace trellway

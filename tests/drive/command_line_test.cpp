@@ -1,0 +1,97 @@
+// Runs the built programs themselves.
+#include <cstdlib>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "platform/files.h"
+
+namespace trellway {
+namespace {
+
+using testing::HasSubstr;
+
+class CommandLineTest : public testing::Test {
+ protected:
+  struct Outcome {
+    int status = 0;
+    std::string out;
+    std::string error;
+  };
+
+  // In a scratch folder, with no display.
+  Outcome Run(std::string_view program, std::string_view arguments, std::string_view input = "") const {
+    Write("in", input);
+    const std::string command = fmt::format(
+        "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=\"$PWD\" "
+        "XDG_DATA_HOME=\"$PWD\" "
+        "'{}/{}' {} <in >out 2>error",
+        folder.Path().string(), (DefaultAssetDir().parent_path() / "bin").string(), program, arguments);
+    const int status = std::system(command.c_str());
+    return {WEXITSTATUS(status), *ReadFile(folder.Path() / "out"), *ReadFile(folder.Path() / "error")};
+  }
+
+  void Write(std::string_view name, std::string_view text) const { ReplaceFile(folder.Path() / name, text); }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(CommandLineTest, ARunThatCannotStartSaysWhyInOneLine) {
+  Write("broken.json", "{");
+  const std::array<std::string_view, 3> cases[] = {
+      {"trellway-drive", "--colour red", "--colour"},
+      {"trellway-drive", "--seed many", "--seed"},
+      {"trellway-drive", "--seed", "--seed"},
+      {"trellway-drive", "--now 2026-02-30", "2026-02-30"},
+      {"trellway-drive", "--server ftp://host", "ftp://host"},
+      {"trellway-drive", "--pref CCC", "KEY=VALUE"},
+      {"trellway-drive", "--settings missing.json", "missing.json"},
+      {"trellway-drive", "--settings broken.json", "broken.json"},
+      {"trellway-drive", "--data-dir broken.json/data", "broken.json/data"},
+      {"trellway", "--pref CCC=9", "--pref"},
+      {"trellway", "--data-dir broken.json/data", "broken.json/data"},
+      {"trellway", "--server off", "no display"},
+  };
+  for (const auto& [program, arguments, reason] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", program, arguments));
+    const Outcome outcome = Run(program, arguments);
+    EXPECT_EQ(outcome.status, EXIT_FAILURE);
+    EXPECT_THAT(outcome.error, testing::StartsWith(fmt::format("{}: ", program)));
+    EXPECT_THAT(outcome.error, HasSubstr(reason));
+    EXPECT_EQ(std::ranges::count(outcome.error, '\n'), 1) << outcome.error;
+    EXPECT_EQ(outcome.out, "");
+  }
+}
+
+TEST_F(CommandLineTest, TheDriverAnswersEachLineAndOutlivesARefusedOne) {
+  const Outcome outcome = Run("trellway-drive", "--server off --pref CCC=12", "dance\n\npref CCC");
+  EXPECT_EQ(outcome.status, EXIT_SUCCESS);
+  EXPECT_EQ(outcome.out, R"({"ok":false,"error":"unknown command \"dance\""}
+{"ok":true,"value":12}
+)");
+}
+
+TEST_F(CommandLineTest, TheSameSeedAndCommandsGiveTheSameOutput) {
+  constexpr std::string_view kCommands = "play 2\nbot 2\nmonkey 30\nstate\nui\nevents\n";
+  const Outcome first = Run("trellway-drive", "--seed 7", kCommands);
+  EXPECT_THAT(first.out, testing::Not(HasSubstr(R"("ok":false)")));
+  EXPECT_EQ(Run("trellway-drive", "--seed 7", kCommands).out, first.out);
+  EXPECT_NE(Run("trellway-drive", "--seed 8", kCommands).out, first.out);
+}
+
+TEST_F(CommandLineTest, ACountedFailureFailsTheRun) {
+  // Everything is there but the sounds.
+  for (const auto& entry : std::filesystem::directory_iterator(DefaultAssetDir())) {
+    const auto name = entry.path().filename();
+    if (name != "audio") std::filesystem::create_symlink(entry.path(), folder.Path() / name);
+  }
+  Write("settings.json", R"({"assetDir":"."})");
+  const Outcome outcome = Run("trellway-drive", "--server off --settings settings.json", "settle\n");
+  EXPECT_EQ(outcome.out, "{\"ok\":true}\n");
+  EXPECT_THAT(outcome.error, HasSubstr("Failure: "));
+  EXPECT_EQ(outcome.status, EXIT_FAILURE);
+}
+
+}  // namespace
+}  // namespace trellway

@@ -1,0 +1,38 @@
+// A short, seeded slice of the soak; scripts/soak runs the whole.
+#include "soak/soak.h"
+
+#include "data/player_data_manager.h"
+#include "platform/platform.h"
+#include "soak/ledger.h"
+#include "support/game_test.h"
+
+namespace trellway {
+namespace {
+
+TEST(SoakSlice, ShippedLevels) { EXPECT_EQ(Soak({SoakKind::Shipped, 1}).fault, std::nullopt); }
+
+TEST(SoakSlice, GeneratedLevelsPlayAlikeTwice) { EXPECT_EQ(SoakTwice({SoakKind::Generated, 1}).fault, std::nullopt); }
+
+TEST(SoakSlice, MonkeyInTheGame) { EXPECT_EQ(Soak({SoakKind::Monkey, 1}).fault, std::nullopt); }
+
+TEST(SoakSlice, MonkeyInTheEditor) { EXPECT_EQ(Soak({SoakKind::Editor, 1}).fault, std::nullopt); }
+
+using LedgerTest = GameTest;
+
+TEST_F(LedgerTest, RefusesAChangeWithNoReasonAndOneThatIsNotSaved) {
+  OpenLobby();
+  auto* player = PlayerDataManager::Instance();
+  const auto events = [] { return Platform::Current().social.analytics.Take(); };
+  Ledger ledger;
+  player->RewardServerItem(ServerItemIndex::Coin, 5, ItemEarnedBy::CS_Reward);
+  EXPECT_NO_THROW(ledger.Audit(events()));
+
+  player->IncreaseCoin(1);
+  EXPECT_THROW(ledger.Audit(events()), std::runtime_error);
+
+  ++player->BoosterCount[BoosterType::Hammer];
+  EXPECT_THROW(Ledger().Audit({}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace trellway

@@ -1,0 +1,72 @@
+#include "soak/trial.h"
+
+#include <cstdio>
+
+#include <fmt/core.h>
+
+#include "drive/commands.h"
+#include "drive/driver.h"
+#include "engine/failure.h"
+#include "platform/platform.h"
+
+namespace trellway {
+namespace {
+
+void RefuseFailures() {
+  if (FailureCount() > 0) throw DriverError(fmt::format("the game counted {} failures; see the log", FailureCount()));
+}
+
+}  // namespace
+
+Trial::Trial(const SoakRun& run, std::vector<std::string>& transcript)
+    : run(run), dice(RandomSource(run.seed).Next() + static_cast<int>(run.kind)), transcript(transcript) {
+  options.settings.dataDir = dataFolder.Path();
+}
+
+Trial::~Trial() = default;
+
+void Trial::Start() {
+  Note("start");
+  options.seed = dice.Next();
+  driver = std::make_unique<Driver>(options);
+  options.prefs.clear();
+  driver->Step();
+  // The editor reports nothing, so there are no books to keep.
+  if (!options.editor) ledger.emplace();
+  Check();
+}
+
+void Trial::Quit() {
+  Note("quit");
+  driver.reset();
+  RefuseFailures();
+}
+
+void Trial::Do(const std::string& command) {
+  Note(command);
+  const std::string reply = RunCommand(*driver, command);
+  if (!reply.starts_with(R"({"ok":true)")) throw DriverError(fmt::format("{}: {}", command, reply));
+  Check();
+}
+
+void Trial::Note(std::string line) {
+  if (run.isTraced) {
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
+  }
+  transcript.push_back(std::move(line));
+}
+
+void Trial::Shot(const std::filesystem::path& file) const {
+  if (driver) driver->Shot(file);
+}
+
+void Trial::Check() {
+  const std::vector<AppEvent> events = Platform::Current().social.analytics.Take();
+  for (const AppEvent& event : events) Note("  " + event.ToJson());
+  Note("  " + RunCommand(*driver, "state"));
+  RefuseFailures();
+  if (ledger) ledger->Audit(events);
+}
+
+}  // namespace trellway
