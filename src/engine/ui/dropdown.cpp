@@ -10,6 +10,22 @@ namespace {
 
 constexpr int kAboveOtherCanvases = 1000;
 constexpr double kListPadding = 6;
+constexpr double kThumbWidth = 5;
+
+// Shows that a list goes on, and which part of it is in view.
+class ScrollThumb : public Component {
+ public:
+  explicit ScrollThumb(ScrollView* scroll) : scroll(scroll) {}
+
+  void LateUpdate() override {
+    const double share = scroll->Owner()->Size().y / scroll->content->Size().y;
+    const double bottom = std::clamp(scroll->VerticalPosition(), 0.0, 1.0) * (1 - share);
+    Owner()->SetAnchors({1, bottom}, {1, bottom + share});
+  }
+
+ private:
+  Ref<ScrollView> scroll;
+};
 
 }  // namespace
 
@@ -60,6 +76,10 @@ void Dropdown::OpenList() {
   scroll->content->SetAnchor(anchor::kTop)->SetPivot(anchor::kTop);
   for (int index = 0; index < rows; ++index) AddRow(scroll->content, index);
   scroll->Reveal(scroll->content->Child(value));
+  if (rows <= maxVisibleRows) return;
+  Object* thumb = view->AddChild("Thumb", {-kThumbWidth, 0}, {kThumbWidth, 0});
+  thumb->Add<Image>(Sprite(), caption->color.WithAlpha(0.45))->takesPointer = false;
+  thumb->Add<ScrollThumb>(scroll);
 }
 
 void Dropdown::AddRow(Object* content, int index) {

@@ -148,6 +148,14 @@ void BuildCellsPage(Object* page, MapToolManager* editor) {
   Heading(page, "The board's shape, its tiles and its groups");
   auto* palette = AddPalette<MapToolSelectObjectTabSlot>(page, MenuType::Slot);
   AddItems(palette->layoutGroup, *editor, {"SLOT", "B1", "B2", "J", "MK", "Moving", "Rotation"}, kFirstRow);
+  Note(page,
+       "A new level, step by step:\n\n"
+       "1. Choose its mode and moves in the top bar.\n"
+       "2. Cut its shape here, and put a generator (Flow) on top of every column.\n"
+       "3. Paint candies and obstacles, and weigh its colours.\n"
+       "4. Give it goals: only they win a level.\n"
+       "5. Play it, and Save. Choosing another level drops unsaved edits.",
+       {24, kSubMenuY + 20, 660, 220});
   palette->ObjSubMenuItemMoving = palette->layoutGroup->Find("Moving");
   palette->ObjSubMenuItemRotation = palette->layoutGroup->Find("Rotation");
   palette->ObjSubMenuPanelMoving = AddMovingMenu(page, editor, kSubMenuY);
