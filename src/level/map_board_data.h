@@ -141,13 +141,6 @@ class MapBoardData {
 
   bool isNewMap = false;  // No record of it is stored yet.
 
-  // What the editor keeps aside while it test-plays; empty otherwise.
-  Grid<IBlockType> orgBlocks;
-  Grid<int> orgChips;
-  Grid<RescueGingerManSize> orgRescueGingerManSize;
-  Grid<bool> orgSlots;
-  Grid<int> orgTunnel;
-
  private:
   void NewRandomChipFirstGeneration(int x, int y, bool unmatching);
 };

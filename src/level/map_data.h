@@ -93,7 +93,7 @@ class MapData : public LevelLimits {
     // Loads the level records from the table cache, when sub-board records arrive before them.
     std::function<void()> loadLevelRecords;
     // A level turned out to have no sub-board records. The editor, while it is the current scene, tells the
-    // designer, resets its level and returns true; otherwise the level is unplayable.
+    // designer and returns true, and the level gets one empty sub-board; otherwise it is unplayable.
     std::function<bool()> onBoardsLost;
   };
   static Hooks& StoreHooks();

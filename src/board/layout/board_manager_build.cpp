@@ -9,6 +9,7 @@
 #include "chips/pools/pool_manager.h"
 #include "engine/random.h"
 #include "level/map_data.h"
+#include "level/rail_image.h"
 #include "session/game_main.h"
 #include "session/hud/c_panel_game_ui.h"
 
@@ -16,25 +17,11 @@ namespace trellway {
 namespace {
 
 constexpr int kTunnelKinds = 6;
-constexpr int kRailImages = 16;
 
 // How the portal at a rail's jump is turned, by the cell's rail image from 1.
 using PortalAngles = std::array<int, kRailImages>;
 constexpr PortalAngles kDepartureAngles = {270, 90, 180, 0, 270, 180, 90, 0, 180, 270, 0, 90, 270, 90, 180, 0};
 constexpr PortalAngles kArrivalAngles = {90, 270, 0, 180, 180, 90, 0, 270, 270, 0, 90, 180, 90, 270, 0, 180};
-
-bool IsRailImage(int image) { return image >= 1 && image <= kRailImages; }
-
-// The cell's own rail image or, when it has none, the straight piece that leads to its successor.
-int RailImageAt(const MapBoardData& board, BoardPosition cell) {
-  enum Straight { kRightward = 1, kLeftward, kDownward, kUpward };
-  if (IsRailImage(board.railImage[cell])) return board.railImage[cell];
-  const auto link = board.dicRailNextPosition.find(cell);
-  if (link == board.dicRailNextPosition.end()) return kRightward;
-  const BoardPosition next = link->second;
-  if (next.x != cell.x) return next.x > cell.x ? kRightward : kLeftward;
-  return next.y > cell.y ? kUpward : kDownward;
-}
 
 void AddPortal(const Slot* cell, int colorId, const PortalAngles& angles) {
   const std::string name = fmt::format("EffPotal{}", BoardManager::chipTypesSimple[colorId]);

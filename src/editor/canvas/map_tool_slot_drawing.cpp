@@ -7,6 +7,7 @@
 #include "editor/panels/map_tool_generator_menu.h"
 #include "level/format/codes.h"
 #include "level/format/field_text.h"
+#include "level/rail_image.h"
 #include "shell/util/utils.h"
 
 namespace trellway {
@@ -45,8 +46,10 @@ class LayerStack {
     Add((cell.x + cell.y) % 2 == 0 ? "SLOT" : "SLOT.1");
     if (board.railImage[cell] > 0) {
       Add(fmt::format("RI{}", board.railImage[cell]), board.rail[cell]);
-    } else if (board.rail[cell] || editor.IsWaitingRail(cell)) {
-      Add("Rail", board.rail[cell]);
+    } else if (board.rail[cell]) {
+      Add(fmt::format("RI{}", RailImageAt(board, cell)));
+    } else if (editor.IsWaitingRail(cell)) {
+      Add("Rail", false);
     }
     if (board.jellyTile[cell]) Add("J");
     if (board.milkTile[cell]) Add("MK");

@@ -221,7 +221,7 @@ void AddIcons(MapToolManager& editor) {
   icons.AddNumberedChocolate(0, "number_block", "Any colour");
   for (int hits = 1; hits <= kStrengths; ++hits) icons.AddStrength(hits);
   icons.AddTurned("RI", kRails, "Rail", "The picture of a linked rail cell. Without one it is drawn straight.");
-  icons.AddTurned("TN", kTunnels, "Tunnel", "Candies pass through it, out of reach.");
+  icons.AddTurned("TN", kTunnels, "Tunnel", "Walls off two sides of the cell.");
   AddGingerMen(icons, editor);
 }
 

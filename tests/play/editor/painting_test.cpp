@@ -54,6 +54,27 @@ TEST_F(Painting, WhatIsDrawnIsWhatWouldBeSaved) {
   EXPECT_EQ(EditedBoard().GetRoadJsonFormat(), "-1-1:-1-1");
 }
 
+TEST_F(Painting, EveryShippedLevelOpensUnchangedWithAPictureForEverything) {
+  Settle();
+  ASSERT_GT(MapData::LevelCount(), 0);
+  for (int gid = 1; gid <= MapData::LevelCount(); ++gid) {
+    SCOPED_TRACE(gid);
+    ASSERT_EQ(MapData::main->gid, gid);
+    const nlohmann::json shown = Records();
+    Canvas();
+    for (const MapDataCollectBlock& goal : MapData::main->collectBlocks) {
+      EXPECT_TRUE(goal.blockType.empty() || Editor().GetBlockSprite(goal.blockType)) << goal.blockType;
+    }
+    MapData::main = MapData(gid);
+    EXPECT_EQ(shown, Records());
+    if (gid == MapData::LEVEL_NORMAL_COUNT_PER_EPISODE) {
+      Choose("DropDownEpisode", "2 (46~90)");
+    } else {
+      Press({"ButtonNextLevel"});
+    }
+  }
+}
+
 TEST_F(Painting, ADragPaintsEachCellOnceAndOnlyWhileHeld) {
   Open();
   Press({"J"});
