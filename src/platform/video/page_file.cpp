@@ -1,5 +1,6 @@
 #include "platform/video/page_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -16,12 +17,13 @@ struct Header {
 };
 
 constexpr int kPixelBytes = 4;
+constexpr int kRowsPerRelease = 64;
 
 std::span<std::byte> Map(const std::filesystem::path& file) {
   const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return {};
   const auto size = static_cast<std::size_t>(lseek(descriptor, 0, SEEK_END));
-  void* memory = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
+  void* memory = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
   close(descriptor);
   return memory == MAP_FAILED ? std::span<std::byte>() : std::span(static_cast<std::byte*>(memory), size);
 }
@@ -37,6 +39,24 @@ PageFile::PageFile(const std::filesystem::path& artFolder, const std::string& pa
   if (header.width <= 0 || std::int64_t{header.width} * header.height != std::ssize(pixels) / kPixelBytes) return;
   picture.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), header.width, header.height, 0,
                                                    header.width * kPixelBytes, SDL_PIXELFORMAT_RGBA32));
+}
+
+SdlPtr<SDL_Surface> PageFile::HalfSize() const {
+  SdlPtr<SDL_Surface> half = picture ? BlankPicture((picture->w + 1) / 2, (picture->h + 1) / 2) : nullptr;
+  for (int y = 0; half && y < half->h; ++y) {
+    const auto* upper = static_cast<const Uint8*>(picture->pixels) + std::ptrdiff_t{2} * y * picture->pitch;
+    const Uint8* lower = 2 * y + 1 < picture->h ? upper + picture->pitch : upper;
+    Uint8* out = static_cast<Uint8*>(half->pixels) + std::ptrdiff_t{y} * half->pitch;
+    for (int x = 0; x < half->w; ++x) {
+      const int left = 2 * x * kPixelBytes;
+      const int right = std::min(2 * x + 1, picture->w - 1) * kPixelBytes;
+      for (int i = 0; i < kPixelBytes; ++i) {
+        *out++ = static_cast<Uint8>((upper[left + i] + upper[right + i] + lower[left + i] + lower[right + i] + 2) / 4);
+      }
+    }
+    if (y % kRowsPerRelease == 0) madvise(mapped.data(), mapped.size(), MADV_DONTNEED);
+  }
+  return half;
 }
 
 PageFile::~PageFile() {

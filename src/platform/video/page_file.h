@@ -19,6 +19,8 @@ class PageFile {
 
   // Read-only, and null when the file is missing or damaged.
   SDL_Surface* Picture() const { return picture.get(); }
+  // A copy at half the width and height, rounded up. The full-size rows are never all in memory at once.
+  SdlPtr<SDL_Surface> HalfSize() const;
 
  private:
   std::span<std::byte> mapped;

@@ -18,6 +18,10 @@ struct SdlDeleter {
 template <class T>
 using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 
+inline SdlPtr<SDL_Surface> BlankPicture(int width, int height) {
+  return SdlPtr<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGBA32));
+}
+
 // The picture as packed RGBA bytes; null stays null.
 inline SdlPtr<SDL_Surface> ToRgba(SdlPtr<SDL_Surface> picture) {
   if (!picture || picture->format->format == SDL_PIXELFORMAT_RGBA32) return picture;

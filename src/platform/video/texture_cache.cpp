@@ -18,10 +18,6 @@ constexpr int kIdleFramesOfPicture = 50;
 constexpr double kSpareDetailToHalve = 1.95;
 constexpr int kPixelBytes = 4;
 
-SdlPtr<SDL_Surface> BlankPicture(int width, int height) {
-  return SdlPtr<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGBA32));
-}
-
 SdlPtr<SDL_Surface> Premultiplied(const SpriteData& sprite) {
   SdlPtr<SDL_Surface> picture = BlankPicture(sprite.width, sprite.height);
   if (!picture) return nullptr;
@@ -54,23 +50,21 @@ void TextureCache::BeginFrame(double pixelsPerUnit) {
 const TextureCache::Entry& TextureCache::Use(const SpriteData& sprite) {
   Entry& entry = sprite.page.empty() ? loadedPictures[sprite.pixelsId] : loadedPages[sprite.page];
   if (entry.lastFrame == 0 && sprite.page.empty()) {
-    entry = Upload(Premultiplied(sprite).get(), false);
+    entry = Upload(Premultiplied(sprite).get());
   } else if (entry.lastFrame == 0) {
-    entry = Upload(PageFile(artFolder, sprite.page).Picture(), pages[sprite.page].halved);
+    const PageFile file(artFolder, sprite.page);
+    const bool halved = pages[sprite.page].halved;
+    entry = halved ? Upload(file.HalfSize().get()) : Upload(file.Picture());
+    if (halved) entry.size *= 2;
     if (!entry.texture) ReportFailure(fmt::format("cannot load the page {} from {}", sprite.page, artFolder.string()));
   }
   entry.lastFrame = frame;
   return entry;
 }
 
-TextureCache::Entry TextureCache::Upload(SDL_Surface* picture, bool halve) {
+TextureCache::Entry TextureCache::Upload(SDL_Surface* picture) {
   if (!picture) return {};
   Entry entry{.size = {picture->w, picture->h}};
-  const auto half = halve ? BlankPicture((picture->w + 1) / 2, (picture->h + 1) / 2) : nullptr;
-  if (half) {
-    SDL_SoftStretchLinear(picture, nullptr, half.get(), nullptr);
-    picture = half.get();
-  }
   entry.texture = target.CreateTexture(picture->w, picture->h);
   entry.texture->Write({0, 0, picture->w, picture->h}, picture->pixels, picture->pitch);
   entry.bytes = static_cast<size_t>(picture->w) * picture->h * kPixelBytes;

@@ -39,7 +39,7 @@ class TextureCache {
     bool halved = false;
   };
 
-  Entry Upload(SDL_Surface* picture, bool halve);
+  Entry Upload(SDL_Surface* picture);
 
   RenderTarget& target;
   std::filesystem::path artFolder;
