@@ -1,4 +1,6 @@
 // Faults that the soak has found, each cut down to a small board.
+#include "board/board_manager.h"
+#include "board/slot.h"
 #include "session/game_main.h"
 #include "support/game_test.h"
 
@@ -15,10 +17,14 @@ TEST_F(SoakFindTest, AChipInARingOfDropDirectionsComesToRest) {
 }
 
 TEST_F(SoakFindTest, ALateFallThatTakesTheLastMoveBringsAShuffle) {
-  // The greens have a move only until the treasure under the last of them has been lifted out.
-  Play(LevelBuilder({"G Y P B # # # #", "# # # # # # # #", "G G B G # # # #", "# # # O8.G1.T1 R R Y R"}).Goal("N1", 9));
-  Game().Swap({7, 0}, {6, 0});
-  Wait(8);
+  // The greens have a move only until the last of them falls, well after the turn has been checked for one.
+  Play(LevelBuilder({"GYPB#", "#####", "GGBG#", "###R#", "###YR", "###R#"}).Goal("N1", 9));
+  BoardManager::main->GetSlot(3, 2)->PauseGravity();
+  Game().Swap({4, 1}, {3, 1});
+  Wait(3);
+  ASSERT_EQ(Cell(3, 3).chip, "N4");
+  BoardManager::main->GetSlot(3, 2)->ResumeGravity();
+  Settle();
   EXPECT_EQ(GameMain::main->shuffleOccurredCount, 1);
 }
 
