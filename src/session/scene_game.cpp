@@ -7,6 +7,7 @@
 #include "engine/screen.h"
 #include "engine/spawn_pool.h"
 #include "level/map_data.h"
+#include "meta/lobby/episodes.h"
 #include "meta/ads/ad_network_manager.h"
 #include "services/global_setting.h"
 #include "session/game_main.h"
@@ -99,7 +100,7 @@ void SceneGame::OnSceneHideStart() {
 void SceneGame::OnSceneHideEnd() { Destroy(ObjPoolGamePlaying); }
 
 void SceneGame::ShowEpisodeBackground() {
-  const auto episode = static_cast<std::size_t>(MapData::GetEpsidoeNoByLevel(MapData::main->gid) - 1);
+  const auto episode = static_cast<std::size_t>(EpisodeRowOf(MapData::main->gid));
   for (const auto& background : backgrounds)
     background->sprite = episodeBackgrounds[episode % episodeBackgrounds.size()];
 }

@@ -33,6 +33,11 @@ constexpr int kWholeBoard = BoardManager::width + BoardManager::height;
 
 bool IsGoalOpen(CollectBlockType kind) { return GameMain::main->countOfEachTargetCountPreValue[kind] > 0; }
 
+bool IsUnbreakable(IBlockType type) {
+  return type == IBlockType::Pocket || type == IBlockType::RescueFriend || type == IBlockType::DiggingBlank ||
+         IsBetween(type, IBlockType::NumberChocolate, IBlockType::NumberChocolate_6);
+}
+
 BoardPosition Beside(BoardPosition cell, Side side) {
   return {cell.x + Utils::SideOffsetX(side), cell.y + Utils::SideOffsetY(side)};
 }
@@ -79,7 +84,11 @@ class Outcome {
   }
 
   void CrushRoll(Side side) {
-    for (BoardPosition cell = from; BoardManager::main->GetSlot(cell); cell = Beside(cell, side)) Crush(cell);
+    for (BoardPosition cell = from; BoardManager::main->GetSlot(cell); cell = Beside(cell, side)) {
+      const BlockInterface* block = BoardManager::main->GetBlock(cell.x, cell.y);
+      if (block && block->blockType == IBlockType::Pocket) return AddSpecial(0, CollectBlockType::PocketCandy);
+      Crush(cell);
+    }
   }
 
   double Rating() const {
@@ -137,6 +146,7 @@ class Outcome {
     double worth = kAnyChip + kPerRowLower * (BoardManager::height - slot.y);
     const Chip* chip = ChipAt(slot.Cell());
     if (chip && chip->HasColor() && IsGoalOpen(static_cast<CollectBlockType>(chip->id))) worth += kGoalColor;
+    if (chip && chip->chipType == ChipType::NumberChocolate) worth += kGoalSpecial;
     if (slot.IsExistRockCandy()) worth += kObstacle;
     if (spreadsJelly && !slot.IsPaintedJelly && IsGoalOpen(CollectBlockType::Jelly)) worth += kJellySpread;
     if (HasCargoUpstream(slot)) worth += kUnderCargo;
@@ -144,6 +154,7 @@ class Outcome {
   }
 
   static double WorthOfHitting(const Slot& slot) {
+    if (IsUnbreakable(slot.GetBlock()->blockType)) return 0;
     const bool holdsBackMilk = std::ranges::any_of(
         Utils::straightSides, [&](Side side) { return slot.nearSlot[side] && slot.nearSlot[side]->IsFilledSweet; });
     return kObstacle + (holdsBackMilk ? kBesideMilk : 0);
