@@ -22,8 +22,6 @@
 namespace trellway {
 
 class Camera;
-class ControllerFirstLobby;
-class ControllerLobbyAlertPoup;
 class MapDataMovingSlot;
 class MapDataRotationSlot;
 class SpawnPool;
@@ -348,8 +346,6 @@ class GameMain : public Component {
   bool soundBlockDropCap = false;
   // The cells that the milk has visited in this frame.
   std::array<bool, std::size_t{LevelLimits::MaxWidth} * LevelLimits::MaxHeight> isChecked{};
-  std::shared_ptr<ControllerFirstLobby> _controllerFirstLobby;
-  std::shared_ptr<ControllerLobbyAlertPoup> _controllerAlertPopup;
 };
 
 }  // namespace trellway

@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "level/map_data.h"
 #include "meta/ads/ad_network_manager.h"
+#include "meta/events/lobby_controllers.h"
 #include "meta/lobby/lobby_manager.h"
 #include "platform/preferences.h"
 #include "platform/services/device.h"
@@ -260,7 +261,8 @@ void GameMain::OnEventWinPopupNext() {
 }
 
 void GameMain::OpenPopupGameResult() {
-  // WIRE(events): make _controllerFirstLobby and _controllerAlertPopup on first use, else Refresh() them.
+  ControllerFirstLobby::Refresh();
+  ControllerLobbyAlertPoup::Refresh();
   PopupManager::Instance()->Add(PopupType::PopupGameStart,
                                 {.actionCloseEvent = {this, [this] { OnEventWinPopupClose(); }},
                                  .data = std::make_shared<PopupDataGameStart>(MapData::main->gid + 1)});

@@ -63,7 +63,8 @@ void UIManager::HideCoinCurrentMenuLayer() { CoinBarLayer()->SetActive(false); }
 
 void UIManager::ShowShopBadges() {
   ShowDoubleShopCoinAlarm(HasDoubleShop());
-  if (!HasDoubleShop()) ObjFreeShopCoinAlarm->SetActive(PopupShopCoin::IsDailyFreeCoinWaiting() && !HasEnteredFreeCoinShop);
+  if (!HasDoubleShop())
+    ObjFreeShopCoinAlarm->SetActive(PopupShopCoin::IsDailyFreeCoinWaiting() && !HasEnteredFreeCoinShop);
 }
 
 void UIManager::ShowDoubleShopCoinAlarm(bool show) {
@@ -90,7 +91,8 @@ void UIManager::OnPopupShopCoin(Button* addButton) {
   if (!IAPManager::Instance()->IsStoreInitialized) {
     storeWait = StartRoutine(OpenShopWhenStoreIsReady());
   } else if (IsDueStarterPack() && !popups->IsSeasonSpinOnTop()) {
-    popups->Open<PopupPack>(PopupType::PopupStarterPack)->ActionCloseEvent = {this, [this] { StarterPackCloseEventAfterShopCoinButtonPress(); }};
+    popups->Open<PopupPack>(PopupType::PopupStarterPack)->ActionCloseEvent = {
+        this, [this] { StarterPackCloseEventAfterShopCoinButtonPress(); }};
   } else if (popups->OpenSeasonSpinPackage()) {
     OffPopupShopCoin();
   } else {
@@ -105,7 +107,8 @@ Routine UIManager::OpenShopWhenStoreIsReady() {
   co_await NextFrame();
   const Ref<IAPManager> store = IAPManager::Instance();
   store->InitializeIfNeeded();
-  for (double waited = 0; store->Initializing && waited < kMostSeconds; waited += Time::DeltaTime()) co_await NextFrame();
+  for (double waited = 0; store->Initializing && waited < kMostSeconds; waited += Time::DeltaTime())
+    co_await NextFrame();
   HideLoading();
 
   if (store->IsStoreInitialized) {

@@ -1,8 +1,8 @@
 #include <string_view>
 
 #include "platform/settings.h"
-#include "shell/ui_manager.h"
 #include "services/device/local_push.h"
+#include "shell/ui_manager.h"
 
 namespace trellway {
 namespace {
@@ -47,8 +47,6 @@ std::string UIManager::GetLocalPushDesc(int index) {
   return {};
 }
 
-void UIManager::RegisterLocalNotification() {
-  LocalPush::DeleteAllNotification();
-}
+void UIManager::RegisterLocalNotification() { LocalPush::DeleteAllNotification(); }
 
 }  // namespace trellway

@@ -1,9 +1,9 @@
 #include "shell/update_coin.h"
 
+#include "data/player_data_manager.h"
 #include "engine/ui/text.h"
 #include "shell/ui_manager.h"
 #include "shell/util/utils.h"
-#include "data/player_data_manager.h"
 
 namespace trellway {
 

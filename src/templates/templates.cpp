@@ -12,6 +12,7 @@ void RegisterAllTemplates() {
   RegisterShellTemplates();
   RegisterDataTemplates();
   RegisterShopTemplates();
+  RegisterEventTemplates();
   RegisterSessionTemplates();
   RegisterLobbyTemplates();
   RegisterStandinTemplates();

@@ -23,6 +23,7 @@ void RegisterSessionTemplates();
 void RegisterLobbyTemplates();
 
 void RegisterShopTemplates();
+void RegisterEventTemplates();
 void RegisterEditorTemplates();
 
 }  // namespace trellway

@@ -34,8 +34,8 @@ TEST_F(PlayerSaveTest, AWinMovesOnAndNeverBack) {
     int levelAfter;
     bool allCleared, bonus, seasonSpin;
   } cases[] = {
-      {"2026-06-15", 10, 10, 40, 11, false, true, false}, {"2026-06-15", 15, 15, 40, 16, false, false, false},
-      {"2026-12-25", 15, 15, 40, 16, false, false, true}, {"2026-12-25", 20, 20, 40, 21, false, true, false},
+      {"2026-06-15", 10, 10, 40, 11, false, true, false},  {"2026-06-15", 15, 15, 40, 16, false, false, false},
+      {"2026-12-25", 15, 15, 40, 16, false, false, true},  {"2026-12-25", 20, 20, 40, 21, false, true, false},
       {"2026-12-25", 12, 10, 40, 12, false, false, false}, {"2026-06-15", 39, 39, 39, 39, true, false, false},
       {"2026-06-15", 33, 33, 0, 33, true, false, false},
   };

@@ -106,7 +106,9 @@ TEST_F(TableLoadTest, ATableThatDidNotArriveIsAskedForAtTheNextLaunch) {
   for (int coins = 1; const ServerReply& failure : failures) {
     Launch();
     Server().ReplaceTable("coin", OneCoinRow(++coins));
-    script = [&](const ServerRequest& request) { return AsksForTables(request) ? std::optional(failure) : std::nullopt; };
+    script = [&](const ServerRequest& request) {
+      return AsksForTables(request) ? std::optional(failure) : std::nullopt;
+    };
     Settle();
     EXPECT_NE(Tables().m_dicTableCoin.at(0).coin, coins);
 
@@ -190,7 +192,8 @@ TEST_F(TableLoadTest, NewLevelsAreAnnouncedToPlayersNearTheOldEnd) {
     int newLimit;
     bool announced;
     int levelAfter;
-  } cases[] = {{19, false, 60, false, 19}, {20, false, 60, true, 20}, {40, true, 60, true, 41}, {40, true, 40, false, 40}};
+  } cases[] = {
+      {19, false, 60, false, 19}, {20, false, 60, true, 20}, {40, true, 60, true, 41}, {40, true, 40, false, 40}};
   for (const auto& each : cases) {
     Player().AllLevelCleared = false;
     reloadWithLimit(40);

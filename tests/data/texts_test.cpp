@@ -1,9 +1,9 @@
 // The built-in sheets in each language, and the server's texts.
 #include "data/data_test.h"
 #include "data/localizing_string_manager.h"
+#include "data/text/string_data_table.h"
 #include "data/text/text_sheet.h"
 #include "engine/ui/text.h"
-#include "data/text/string_data_table.h"
 
 namespace trellway {
 namespace {
@@ -11,9 +11,9 @@ namespace {
 using TextsTest = DataTest;
 
 TEST_F(TextsTest, TheDevicesLanguagePicksTheColumn) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"de_AT", "Hinweis"}, {"uk", "Увага"},  {"zh_CN", "通知"}, {"ja", "お知らせ"},
-      {"zh", "Notice"},     {"sv", "Notice"}, {"th", "Notice"},  {"fil", "Notice"}};
+  const std::pair<const char*, const char*> cases[] = {{"de_AT", "Hinweis"}, {"uk", "Увага"},  {"zh_CN", "通知"},
+                                                       {"ja", "お知らせ"},   {"zh", "Notice"}, {"sv", "Notice"},
+                                                       {"th", "Notice"},     {"fil", "Notice"}};
   for (const auto& [language, notice] : cases) {
     options.settings.language = language;
     Restart();

@@ -13,6 +13,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "level/map_data.h"
+#include "meta/events/wheel_popup.h"
 #include "obstacles/blocks/rock_candy.h"
 #include "platform/platform.h"
 #include "platform/standins/sheet.h"
@@ -129,8 +130,9 @@ bool IsWaitingForPlayer() {
       !Platform::Current().IsIdle()) {
     return false;
   }
-  // The start message leaves by itself.
   const auto* popups = PopupManager::Instance();
+  if (const auto* wheel = dynamic_cast<const WheelPopup*>(popups->CurrentPopup.Get())) return wheel->enableButton;
+  // The start message leaves by itself.
   if (popups->CurrentPopup) return popups->CurrentPopupType != PopupType::PopupGameMessageStart;
   return scenes->CurrentSceneType != SceneType::Game || IsBoardReady();
 }

@@ -16,6 +16,7 @@
 #include "meta/store/iap_manager.h"
 #include "platform/audio/sound_manager.h"
 #include "platform/settings.h"
+#include "services/analytics/app_event_manager.h"
 #include "services/global_setting.h"
 #include "services/promotion/cm_main.h"
 #include "services/promotion/lu_cross_promotion.h"
@@ -27,6 +28,7 @@
 namespace trellway {
 namespace {
 
+constexpr double kIconTickSeconds = 0.1;
 constexpr double kBannerAdInset = 164;
 constexpr double kDesktopScrollSensitivity = 30;
 
@@ -34,12 +36,17 @@ bool IsStarterPackDue(const PlayerDataManager& player) {
   return player.IsDueStarterPack() && IAPManager::Instance()->AvailableToPurchaseProduct(StoreProductType::StarterPack);
 }
 
+void OpenDailySpin(bool isAutomatic) {
+  AppEventManager::m_TempBox->AutoDailyRewardPopup = isAutomatic;
+  PopupManager::Instance()->Open(PopupType::PopupEventDailySpinReward);
+}
+
 void GreetPlayer() {
   auto* player = PlayerDataManager::Instance();
   player->LoadLastDailyBonusDate();
   const bool isNewDay = StartOfDay(player->lastRecvDailyBonusDateTime) < StartOfDay(Clock::Now());
   if (isNewDay && SceneLobby::firstLobby) {
-    PopupManager::Instance()->Open(PopupType::PopupEventDailySpinReward);
+    OpenDailySpin(/*isAutomatic=*/true);
   } else if (!PeriodEventData::CheckAndOpenPopup() && IsStarterPackDue(*player)) {
     PopupManager::Instance()->Open(PopupType::PopupStarterPack);
   }
@@ -54,8 +61,15 @@ void SceneLobby::Awake() {
   const double side = Screen::Height() / Screen::Width() * Screen::kPortrait.x;
   BgRectTransform->SetSize({side, side});
   if (!GetSettings().IsMobile()) LevelBallScrollRect->scrollSensitivity = kDesktopScrollSensitivity;
-  // WIRE(events): start a routine that calls _controllerLobbyIcon->Tick() every 0.1 s once there is one; make
-  // _controllerFirstLobby (a ControllerFirstLobby).
+  StartRoutine(TickIcons());
+  ControllerFirstLobby::Refresh();
+}
+
+Routine SceneLobby::TickIcons() {
+  for (;;) {
+    if (_controllerLobbyIcon) _controllerLobbyIcon->Tick();
+    co_await Seconds(kIconTickSeconds);
+  }
 }
 
 Routine SceneLobby::OnSceneShow() {
@@ -67,12 +81,12 @@ Routine SceneLobby::OnSceneShow() {
 
   ShowCurrentEpisode();
   RefreshCrossPromotionIcon();
-  // WIRE(events): unless there is one, make _controllerLobbyIcon (a ControllerLobbyIcon) on iconTargetRect.
+  if (!_controllerLobbyIcon) _controllerLobbyIcon.emplace(iconTargetRect);
   GreetPlayer();
   if (!firstLobby) AdNetworkManager::Instance()->InitBanner();
   NetRequestUserCSReward::Request(
       {this, [this](const ResPacketUserCSReward* reply) { WaitNetworkUserCSReward(reply); }});
-  // WIRE(events): replace _controllerAlertPopup with a new ControllerLobbyAlertPoup.
+  ControllerLobbyAlertPoup::Refresh();
   firstLobby = false;
 }
 
@@ -133,7 +147,7 @@ void SceneLobby::CompletedLuCrossProtmotion() {
 
 void SceneLobby::OnPressHalvexPromotion() { PopupManager::Instance()->Open(PopupType::PopupHalvexCrossPromotion); }
 
-void SceneLobby::OnPressDailySpin() { PopupManager::Instance()->Open(PopupType::PopupEventDailySpinReward); }
+void SceneLobby::OnPressDailySpin() { OpenDailySpin(/*isAutomatic=*/false); }
 
 void SceneLobby::OnPurchaseSuccessNoAds() {
   UIManager::Instance()->HideLoading();

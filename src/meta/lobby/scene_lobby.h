@@ -1,11 +1,13 @@
 // SceneLobby: the root of the scene between levels, with the episode list and the popups that greet the player.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/draw/sprite.h"
 #include "engine/per_run.h"
 #include "engine/template.h"
+#include "meta/events/lobby_controllers.h"
 #include "shell/scenes/scene_class.h"
 
 namespace trellway {
@@ -61,9 +63,11 @@ class SceneLobby : public SceneClass {
 
  private:
   void ShowCurrentEpisode();
+  Routine TickIcons();
   Routine HandOutRewards(std::vector<PackageDataUserCSRewardData> notices);
 
   std::vector<Ref<UIEpisodeItemList>> listObj;
+  std::optional<ControllerLobbyIcon> _controllerLobbyIcon;
 };
 
 }  // namespace trellway

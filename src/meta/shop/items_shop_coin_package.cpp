@@ -13,7 +13,8 @@ namespace {
 CoinPurchasedProductType ProductTypeOf(StoreProductType product) {
   const bool isShopBundle = product >= StoreProductType::CoinPackage_1 && product <= StoreProductType::CoinPackage_5;
   const auto first = isShopBundle ? StoreProductType::CoinPackage_1 : StoreProductType::StepPackage_1;
-  const auto firstType = isShopBundle ? CoinPurchasedProductType::Candy_Bundle : CoinPurchasedProductType::StepSalePack_1;
+  const auto firstType =
+      isShopBundle ? CoinPurchasedProductType::Candy_Bundle : CoinPurchasedProductType::StepSalePack_1;
   return static_cast<CoinPurchasedProductType>(static_cast<int>(firstType) + static_cast<int>(product) -
                                                static_cast<int>(first));
 }

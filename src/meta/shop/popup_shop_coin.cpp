@@ -112,16 +112,16 @@ void PopupShopCoin::InitViewMain() {
 void PopupShopCoin::AddCoinPack(const PacketDataSpecCoin& row) {
   const Object* view = listItem[coinPacks.size()];
   const auto index = static_cast<int>(coinPacks.size());
-  const Order& pack = coinPacks.emplace_back(Order{
-      .product = StoreProductType::Coin1 + index,
-      .coins = IsDouble() ? 2 * row.coin : row.coin,
-      .doubleShop = DoubleShopEffectOf(coinShopType),
-      .priceDollar = row.price,
-      .popupType = purchaseTypeOfPopup,
-      .productType =
-          IsDouble() ? CoinPurchasedProductType::Double_Coin_Pack : CoinPurchasedProductType::Regular_Coin_Pack,
-      .position = index + 1,
-      .rowId = row.lid});
+  const Order& pack =
+      coinPacks.emplace_back(Order{.product = StoreProductType::Coin1 + index,
+                                   .coins = IsDouble() ? 2 * row.coin : row.coin,
+                                   .doubleShop = DoubleShopEffectOf(coinShopType),
+                                   .priceDollar = row.price,
+                                   .popupType = purchaseTypeOfPopup,
+                                   .productType = IsDouble() ? CoinPurchasedProductType::Double_Coin_Pack
+                                                             : CoinPurchasedProductType::Regular_Coin_Pack,
+                                   .position = index + 1,
+                                   .rowId = row.lid});
 
   SetLabel(view, "Text_Price2", std::to_string(row.coin));
   if (IsDouble()) {

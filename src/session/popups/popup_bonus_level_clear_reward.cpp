@@ -114,7 +114,8 @@ void PopupBonusLevelClearReward::OnOpenRewardBox(Object* pressedObj) {
   if (remainRewardBoxCount == kBoxCount) {
     OpenRewardBox(pressedObj, /*openByCoin=*/false);
   } else if (IsPriceTypeAD) {
-    AdNetworkManager::Instance()->ShowRewardAVIAd({this, [this, box = Ref<Object>(pressedObj)](bool) { OpenRewardBox(box, /*openByCoin=*/false); }});
+    AdNetworkManager::Instance()->ShowRewardAVIAd(
+        {this, [this, box = Ref<Object>(pressedObj)](bool) { OpenRewardBox(box, /*openByCoin=*/false); }});
   } else if (Pay(PRICE_COIN_FOR_OPEN)) {
     const int coins = PlayerDataManager::Instance()->Coin;
     AppEventManager::Instance()->SendAppEventCoinConsumed(

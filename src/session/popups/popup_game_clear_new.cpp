@@ -61,7 +61,8 @@ void PopupGameClearNew::Start() {
 }
 
 void PopupGameClearNew::OfferPack() {
-  const bool canSell = IRVManager::CurrentNetStatus() == NetStatus::NetVerified && IAPManager::Instance()->IsStoreInitialized;
+  const bool canSell =
+      IRVManager::CurrentNetStatus() == NetStatus::NetVerified && IAPManager::Instance()->IsStoreInitialized;
   const auto* player = PlayerDataManager::Instance();
   packageBehavior->Owner()->SetActive(canSell && player->IsPayUser());
   starterPackageBehavior->Owner()->SetActive(canSell && !player->IsPayUser());
@@ -69,8 +70,9 @@ void PopupGameClearNew::OfferPack() {
     panelBack->SetSize(kSizeWithoutPack)->SetAnchoredPosition(kPlaceWithoutPack);
   } else if (player->IsPayUser()) {
     const int step = std::clamp(player->StepPackageIndex, 0, kLastStep);
-    packageBehavior->SetData(shopCoinPackageData.at(static_cast<std::size_t>(step)), StoreProductType::StepPackage_1 + step,
-                             CoinShopType::StepSalePackage, PurchaseTypeOfPopup::StepSalePackage);
+    packageBehavior->SetData(shopCoinPackageData.at(static_cast<std::size_t>(step)),
+                             StoreProductType::StepPackage_1 + step, CoinShopType::StepSalePackage,
+                             PurchaseTypeOfPopup::StepSalePackage);
   } else {
     starterPackageBehavior->SetData(shopCoinPackageData.back(), StoreProductType::StarterPack,
                                     CoinShopType::StepSalePackage, PurchaseTypeOfPopup::StepSalePackage);

@@ -86,7 +86,9 @@ void PopupGameOver::ShowBundlePack() {
   objBundlePack = Instantiate(PrefabBundlePack, Owner()->Parent());
   objBundlePack->SetLocalPosition(Vec3{0, -kPackRise, 0});
   Tween::LocalMoveY(objBundlePack, 0, kPackSeconds).SetEase(Ease::InOutBack).SetDelay(kPackDelay);
-  objBundlePack->GetInChildren<ItemsShopCoinPackage>()->SetData(PopupShopCoin::GetShopCoinPackageDataGameResult(), StoreProductType::CoinPackage_1, CoinShopType::GameOver, PurchaseTypeOfPopup::GameOver);
+  objBundlePack->GetInChildren<ItemsShopCoinPackage>()->SetData(PopupShopCoin::GetShopCoinPackageDataGameResult(),
+                                                                StoreProductType::CoinPackage_1, CoinShopType::GameOver,
+                                                                PurchaseTypeOfPopup::GameOver);
 }
 
 void PopupGameOver::OnEventOK() {

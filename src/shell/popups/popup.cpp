@@ -4,10 +4,10 @@
 
 #include "engine/time.h"
 #include "engine/tween.h"
+#include "services/global_setting.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_control_manager.h"
 #include "shell/sound_sfx.h"
-#include "services/global_setting.h"
 
 namespace trellway {
 namespace {

@@ -1,7 +1,7 @@
 #include "shell/popups/popup_common.h"
 
-#include "engine/ui/text.h"
 #include "data/localizing_string_manager.h"
+#include "engine/ui/text.h"
 
 namespace trellway {
 

@@ -1,5 +1,6 @@
 #include "data/player_data_manager.h"
 #include "data/server_data_table.h"
+#include "meta/events/popup_season_spin_event.h"
 #include "meta/packs/popup_pack.h"
 #include "services/analytics/app_event_manager.h"
 #include "shell/popups/popup_manager.h"
@@ -46,9 +47,8 @@ bool PopupManager::IsSeasonSpinOnTop() const {
 }
 
 bool PopupManager::OpenSeasonSpinPackage() {
-  // WIRE(events): with PopupSeansonSpinEventChristmas on top return PopupSeasonSpinEventBase's
-  // CheckOpenChristmasPackage(); with PopupSeansonSpinEventValentine on top, its CheckOpenValentinePackage().
-  return false;
+  if (IsOnTop(PopupType::PopupSeansonSpinEventChristmas)) return PopupSeasonSpinEventBase::CheckOpenChristmasPackage();
+  return IsOnTop(PopupType::PopupSeansonSpinEventValentine) && PopupSeasonSpinEventBase::CheckOpenValentinePackage();
 }
 
 }  // namespace trellway

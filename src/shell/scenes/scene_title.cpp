@@ -1,9 +1,8 @@
 #include "shell/scenes/scene_title.h"
 
-
 #include "engine/ui/text.h"
-#include "shell/scenes/scene_control_manager.h"
 #include "services/build_number.h"
+#include "shell/scenes/scene_control_manager.h"
 
 namespace trellway {
 

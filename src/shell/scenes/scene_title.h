@@ -1,7 +1,6 @@
 // The root of a title scene: it shows the version and moves on to the lobby.
 #pragma once
 
-
 #include "shell/scenes/scene_class.h"
 
 namespace trellway {

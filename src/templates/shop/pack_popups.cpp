@@ -57,7 +57,8 @@ void BuildStarterPack(Object* root) {
   auto* pack = root->Add<PopupStarterPack>();
   PackDialog dialog(pack, {"Starter Pack", "pack_starter", Hue::Pink});
   Object* shelf = dialog.AddShelf();
-  while (pack->rewardViews.size() < std::size(PopupStarterPack::kContents)) pack->rewardViews.push_back(AddReward(shelf));
+  while (pack->rewardViews.size() < std::size(PopupStarterPack::kContents))
+    pack->rewardViews.push_back(AddReward(shelf));
   pack->textOldPrice = dialog.AddOldPrice();
 }
 

@@ -93,7 +93,8 @@ void BuildCoinShop(Object* root, CoinShopType type) {
   Object* list = kit::ScrollList(well, "ShopList", {}, {kRowWidth + 10, 884}, 6)->content;
 
   if (!isDouble) AddVideoRows(shop, list);
-  for (std::size_t i = 0; i < PopupShopCoin::kCoinPackCount; ++i) shop->listItem.emplace_back(AddCoinRow(shop, list, i));
+  for (std::size_t i = 0; i < PopupShopCoin::kCoinPackCount; ++i)
+    shop->listItem.emplace_back(AddCoinRow(shop, list, i));
   for (const ShopCoinPackageData& bundle : PopupShopCoin::shopCoinPackageData) {
     shop->shopCoinPackageBehavior.emplace_back(AddBundleView(list, bundle, {}, kRowWidth));
   }
@@ -151,9 +152,9 @@ ItemsShopCoinPackage* AddBundleView(Object* parent, const ShopCoinPackageData& e
 
   const double nameWidth = right - theme::kSmallButtonSize.x - 8 - left;
   view->TextName = kit::Label(card, "", {left + nameWidth / 2, 54}, theme::kHeading.Sized(32), nameWidth);
-  view->TextPrice = kit::Caption(kit::PrimaryButton(card, "ButtonBuyBundle", "", {right - theme::kSmallButtonSize.x / 2, 52},
-                                                    Clicking(Call(view, &ItemsShopCoinPackage::OnPressPurchaseButton)),
-                                                    theme::kSmallButtonSize));
+  view->TextPrice = kit::Caption(
+      kit::PrimaryButton(card, "ButtonBuyBundle", "", {right - theme::kSmallButtonSize.x / 2, 52},
+                         Clicking(Call(view, &ItemsShopCoinPackage::OnPressPurchaseButton)), theme::kSmallButtonSize));
 
   const double step = (right - left) / static_cast<double>(example.listRewardItemDatas.size());
   for (std::size_t i = 0; i < example.listRewardItemDatas.size(); ++i) {

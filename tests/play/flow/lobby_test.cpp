@@ -117,6 +117,17 @@ TEST_F(LobbyTest, ALevelWithNoRecordRaisesTheAlarmAndSpendsNothing) {
   EXPECT_EQ(Player().lastPlayedLevel, -1);
 }
 
+TEST_F(LobbyTest, TheDaysFirstLobbyBringsTheSpinAndLaterOnesTheStarterPackUntilThePlayerPays) {
+  StartAtLevel(50);
+  Settle();
+  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupEventDailySpinReward"));
+  Revisit();
+  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupStarterPack"));
+  Player().PayCount = 1;
+  Revisit();
+  EXPECT_THAT(OpenPopupNames(), IsEmpty());
+}
+
 TEST_F(LobbyTest, GiftsFromCustomerServiceComeOneAtATimeAndOnlyOnce) {
   UseLocalServer();
   OpenLobby();

@@ -26,7 +26,9 @@ class CoinBarTest : public ShellTest {
     UI().ShowGetCoinEffect(popup->Owner(), {}, Note("done"), coins);
     return popup;
   }
-  void FinishFly() { ASSERT_TRUE(Game().WaitUntil([] { return !UI().isWaitingToUpdateForEffect; }, 5)); }
+  void FinishFly() {
+    ASSERT_TRUE(Game().WaitUntil([] { return !UI().isWaitingToUpdateForEffect; }, 5));
+  }
   static PopupRewardItems* OpenReward() { return Popups().Open<PopupRewardItems>(PopupType::PopupRewardItems); }
 };
 

@@ -30,8 +30,8 @@ class RecordingScene : public SceneClass {
     const UISceneLoading* fade = SceneControlManager::Instance()->sceneChangeLoading;
     const CanvasGroup* panel = fade->PanelsGroupChangeEffect.front();
     const bool covered = panel->Owner()->IsActive() && panel->alpha == 1 && fade->ImageColorFade->color == kBlack;
-    log.push_back(fmt::format("{} {}{}{}{}", name, call, covered ? "" : ", in view", watched.IsRunning() ? ", busy" : "",
-                              EventSystem::Current() ? ", input on" : ""));
+    log.push_back(fmt::format("{} {}{}{}{}", name, call, covered ? "" : ", in view",
+                              watched.IsRunning() ? ", busy" : "", EventSystem::Current() ? ", input on" : ""));
   }
 
   std::string name;
@@ -66,7 +66,9 @@ class SceneTest : public ShellTest {
     return game;
   }
 
-  void FinishSwitch() { ASSERT_TRUE(Game().WaitUntil([] { return !Scenes().IsLoadingScene; }, 10)); }
+  void FinishSwitch() {
+    ASSERT_TRUE(Game().WaitUntil([] { return !Scenes().IsLoadingScene; }, 10));
+  }
 };
 
 using StartUpTest = GameTest;

@@ -202,8 +202,8 @@ TEST_F(CoinShopTest, AVeteranWhoNeverPaidGetsOneMoreVideoOnEachVisit) {
 }
 
 TEST(PriceTextTest, ASpaceFollowsALoneCurrencySign) {
-  const std::pair<std::string, std::string> cases[] = {{"$1.99", "$ 1.99"},    {"₩1,200", "₩ 1,200"}, {"1,99 €", "1,99 €"},
-                                                       {"US$0.99", "US$0.99"}, {"€", "€"},            {"", ""}};
+  const std::pair<std::string, std::string> cases[] = {
+      {"$1.99", "$ 1.99"}, {"₩1,200", "₩ 1,200"}, {"1,99 €", "1,99 €"}, {"US$0.99", "US$0.99"}, {"€", "€"}, {"", ""}};
   for (const auto& [price, pretty] : cases) EXPECT_EQ(IAPManager::GetPrettyLocalizedPriceString(price), pretty);
 }
 

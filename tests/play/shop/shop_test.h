@@ -34,7 +34,9 @@ class ShopTest : public GameTest {
     Settle();
   }
 
-  static ScrollView& ShopList() { return *PopupManager::Instance()->CurrentPopup->Owner()->GetInChildren<ScrollView>(); }
+  static ScrollView& ShopList() {
+    return *PopupManager::Instance()->CurrentPopup->Owner()->GetInChildren<ScrollView>();
+  }
   // Scrolls to that row of the coin shop and taps its button.
   void TapRow(std::string_view name) {
     Object* row = ShopList().content->Find(name);

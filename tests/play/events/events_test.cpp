@@ -1,0 +1,216 @@
+#include "data/server_data_table.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "meta/events/popup_daily_spin_reward.h"
+#include "meta/events/popup_season_spin_event.h"
+#include "meta/events/slot_game_reel.h"
+#include "meta/events/slot_machine.h"
+#include "play/flow/flow_test.h"
+#include "shell/ui_manager.h"
+
+namespace trellway {
+namespace {
+
+using enum ServerItemIndex;
+
+constexpr int kSpinPrice = 5;
+constexpr int kEventLevel = 45;
+constexpr int kPurse = 200;
+
+// Each thing that can be won, with how many of it.
+using Goods = std::map<ServerItemIndex, int>;
+
+class EventsTest : public FlowTest {
+ protected:
+  void StartOn(std::string_view date) {
+    options.now = ParseIso8601(date);
+    OpenLobby();
+    Player().Coin = kPurse;
+  }
+
+  template <class T>
+  static T& Top() {
+    return *Ref<T>(dynamic_cast<T*>(TopPopup()));
+  }
+
+  static Goods Possessions() {
+    Goods goods{{Coin, Player().Coin}};
+    for (const auto item : {BoosterHammer, BoosterCandyPack, BoosterHBomb, BoosterVBomb, PreBoosterPlusMove,
+                            PreBoosterHBomb, PreBoosterSimpleBomb}) {
+      goods[item] = Stock(ServerDataTable::GetBoosterTypeFromServerItemIndex(item));
+    }
+    return goods;
+  }
+
+  // Spins with the back key pressed on the way, takes the reward, and returns what was won beyond the price.
+  std::pair<ServerItemIndex, int> Spin(std::string_view button, int price, const Action& meanwhile = {}) {
+    Goods before = Possessions();
+    before[Coin] -= price;
+    const Popup* game = TopPopup();
+    Game().Tap(button);
+    Wait(0.5);
+    Game().PressKey(Key::Escape);
+    if (meanwhile) meanwhile();
+    Settle();
+    EXPECT_EQ(OpenPopupNames().back(), "PopupRewardItems");
+    Tap("ButtonClaim");
+    EXPECT_EQ(TopPopup(), game);
+
+    Goods gained = Possessions();
+    for (auto& [item, count] : gained) count -= before[item];
+    std::erase_if(gained, [](const auto& entry) { return entry.second == 0; });
+    EXPECT_EQ(gained.size(), 1U);
+    return gained.empty() ? std::pair(None, 0) : std::pair<ServerItemIndex, int>(*gained.begin());
+  }
+
+  // Which of the things set round a wheel lies nearest to its pointer.
+  template <class Things>
+  static std::size_t UnderPointer(const WheelPopup& wheel, const Things& things) {
+    const auto distance = [&](const auto& thing) {
+      return glm::distance(thing->Owner()->Position(), wheel.selectBar->Position());
+    };
+    return static_cast<std::size_t>(std::ranges::min_element(things, {}, distance) - things.begin());
+  }
+
+  void ExpectWheelPaysWhatItShows(std::string_view button, int price, const Action& meanwhile = {}) {
+    const auto& wheel = Top<PopupDailySpinReward>();
+    std::vector<std::pair<Sprite, std::string>> sectors;
+    for (std::size_t i = 0; i < WheelPopup::MaxItem; ++i) {
+      sectors.emplace_back(wheel.ImageRewardItems[i]->sprite, wheel.TextRewardItemValues[i]->GetText());
+    }
+    const auto [item, count] = Spin(button, price, meanwhile);
+    const auto& [icon, amount] = sectors[UnderPointer(wheel, wheel.ImageRewardItems)];
+    EXPECT_EQ(icon.Name(), UIManager::Instance()->GetServerRewardItemTypeSprite(item).Name());
+    EXPECT_EQ(amount, fmt::format("x {}", count));
+  }
+};
+
+TEST_F(EventsTest, TheDailyWheelIsFreeOnceADayAndPaysWhatItLandsOn) {
+  StartOn("2026-06-15T12:00");
+  Tap("ButtonDailySpin");
+  ExpectWheelPaysWhatItShows("ButtonFreeSpin", 0);
+  EXPECT_FALSE(Game().CanTap("ButtonFreeSpin"));
+  for (int spin = 0; spin < 6; ++spin) ExpectWheelPaysWhatItShows("ButtonSpin", kSpinPrice);
+
+  // A spin paid for before midnight stays a paid one, and leaves the new day's free spin.
+  ExpectWheelPaysWhatItShows("ButtonSpin", kSpinPrice, [this] { Game().Pause(std::chrono::hours(13)); });
+  ExpectWheelPaysWhatItShows("ButtonFreeSpin", 0);
+
+  Player().Coin = kSpinPrice - 1;
+  Tap("ButtonSpin");
+  EXPECT_EQ(OpenPopupNames().size(), 2U);
+  EXPECT_EQ(Player().Coin, kSpinPrice - 1);
+}
+
+struct Machine {
+  const char* date;
+  const char* popup;
+  const char* icon;
+  bool swapsLineBombs;
+};
+
+class SlotMachineTest : public EventsTest, public testing::WithParamInterface<Machine> {
+ protected:
+  void OpenMachine() {
+    StartAtLevel(kEventLevel);
+    StartOn(GetParam().date);
+    Tap(GetParam().icon);
+    ASSERT_THAT(OpenPopupNames(), ElementsAre(GetParam().popup));
+  }
+
+  void ExpectReelsShowWhatIsPaid(std::string_view button, int price, const Action& meanwhile = {}) {
+    auto [item, count] = Spin(button, price, meanwhile);
+    if (GetParam().swapsLineBombs && (item == BoosterHBomb || item == BoosterVBomb)) {
+      item = item == BoosterHBomb ? BoosterVBomb : BoosterHBomb;
+    }
+    const int showing =
+        static_cast<int>(std::ranges::count(Top<SlotMachine>().slotGameReels, SlotMachine::GetImageIndex(item),
+                                            [](const auto& reel) { return reel->symbol; }));
+    EXPECT_EQ(showing, item != Coin || count >= 50 ? 3 : count >= 10 ? 2 : 1) << count;
+  }
+};
+
+TEST_P(SlotMachineTest, PaysWhatItsReelsShowOnTheFreeThePaidAndTheLuckySpin) {
+  ASSERT_NO_FATAL_FAILURE(OpenMachine());
+  ExpectReelsShowWhatIsPaid("ButtonFreeSpin", 0);
+  for (int spin = 1; spin < SlotMachine::MAX_LUCKY_GAUGE; ++spin) {
+    EXPECT_FALSE(Game().CanTap("ButtonFreeSpin"));
+    ExpectReelsShowWhatIsPaid("ButtonSpin", kSpinPrice);
+  }
+  EXPECT_EQ(TextOf("TextLuckyGauge"), "10/10");
+  ExpectReelsShowWhatIsPaid("ButtonFreeSpin", 0);
+  EXPECT_EQ(TextOf("TextLuckyGauge"), "1/10");
+
+  ExpectReelsShowWhatIsPaid("ButtonSpin", kSpinPrice, [this] { Game().Pause(std::chrono::hours(23)); });
+  EXPECT_TRUE(Game().CanTap("ButtonFreeSpin")) << "the next day's";
+}
+
+TEST_P(SlotMachineTest, DestroyedInMidSpinItGivesTheInputBack) {
+  ASSERT_NO_FATAL_FAILURE(OpenMachine());
+  Game().Tap("ButtonFreeSpin");
+  EXPECT_EQ(EventSystem::Current(), nullptr);
+  PopupManager::Instance()->CloseAllPopup();
+  EXPECT_NE(EventSystem::Current(), nullptr);
+}
+
+TEST_P(SlotMachineTest, WithNoRewardRowNothingIsChargedOrLocked) {
+  ASSERT_NO_FATAL_FAILURE(OpenMachine());
+  Spin("ButtonFreeSpin", 0);
+  auto& events = ServerDataTable::Instance()->CServerDataTable;
+  events.GetData<ServerDataHalloween>()->SpecEventReward.clear();
+  events.GetData<ServerDataSaint>()->SpecEventReward.clear();
+  const Goods before = Possessions();
+  Tap("ButtonSpin");
+  EXPECT_EQ(Possessions(), before);
+}
+
+TEST_P(SlotMachineTest, OutOfSeasonItHasNoIcon) {
+  StartAtLevel(kEventLevel);
+  StartOn("2026-06-15T12:00");
+  EXPECT_FALSE(Game().CanTap(GetParam().icon));
+}
+
+INSTANTIATE_TEST_SUITE_P(Season, SlotMachineTest,
+                         testing::Values(Machine{"2026-10-25T12:00", "PopupSlotGame", "IconHalloween", false},
+                                         Machine{"2026-03-15T12:00", "PopupSaintPatrick", "IconSaintPatrick", true}));
+
+TEST_F(EventsTest, TheSeasonWheelAfterAFifthLevelSellsItsPackAtTheDiscountItLandsOn) {
+  StartAtLevel(5);
+  StartOn("2026-12-24T12:00");
+  Prefs().SetBool("Christmas2026", true);  // The first wheel of a season sells a token pack.
+  Play(RedRows().Gid(5).Goal("N1", 3).Moves(1));
+  Match(0);
+  ASSERT_THAT(OpenPopupNames(), ElementsAre("PopupSeansonSpinEventChristmas"));
+  const auto& wheel = Top<PopupSeasonSpinEventBase>();
+  const int listPrice = std::stoi(wheel.TextSaleCoin->GetText());
+
+  PressBack();
+  Tap("ButtonFreeSpin");
+  EXPECT_EQ(Player().Coin, kPurse);
+  Tap("ButtonSpin");
+  Tap("ButtonSpin");
+  EXPECT_EQ(Player().Coin, kPurse - 1 - 2);
+
+  const int percent =
+      std::stoi(wheel.TextSpinItemDiscountRate[UnderPointer(wheel, wheel.TextSpinItemDiscountRate)]->GetText());
+  const int price = std::stoi(wheel.TextDiscountSaleCoin->GetText());
+  EXPECT_NEAR(price, listPrice * (100 - percent) / 100.0, 1);
+  const int packCoins = std::stoi(wheel.TextRewardCoin->GetText().substr(1));
+  Tap("ButtonBuy");
+  EXPECT_EQ(Player().Coin, kPurse - 3 - price + packCoins);
+  EXPECT_EQ(Stock(BoosterType::Hammer), 2);
+  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupGameClearNew"));
+}
+
+TEST_F(EventsTest, PartyTimeOpensAndClosesThoughNothingOffersIt) {
+  StartOn("2026-06-15T12:00");
+  PopupManager::Instance()->Open(PopupType::PopupPartyTimeAlert);
+  Wait(3);
+  ASSERT_THAT(OpenPopupNames(), ElementsAre("PopupPartyTimeAlert"));
+  Tap("ButtonClose");
+  EXPECT_THAT(OpenPopupNames(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace trellway
