@@ -39,6 +39,13 @@ bool OpensAllBoxes(const AppEvent& first, const AppEvent& second) {
   return first.name == "RANDOMBOX_CONVERSION_M" && second.name == first.name;
 }
 
+// The coins in a season wheel's pack are reported nowhere, so they have to be taken on trust.
+bool BuysSeasonPack(const AppEvent& event) {
+  const auto type = event.params.find("SPECIFIC_TYPE");
+  const auto* text = type == event.params.end() ? nullptr : std::get_if<std::string>(&type->second);
+  return event.name == "COIN_CONSUMED_M" && text && text->starts_with("CommonEventPack");
+}
+
 }  // namespace
 
 Balances Balances::Live() { return {PlayerDataManager::Instance()->Coin, PlayerDataManager::Instance()->BoosterCount}; }
@@ -80,6 +87,7 @@ void Ledger::Audit(const std::vector<AppEvent>& events) {
     books.coins -= PopupBonusLevelClearReward::PRICE_COIN_FOR_OPEN_ALL;
   }
   const Balances live = Balances::Live();
+  if (std::ranges::any_of(events, BuysSeasonPack)) books.coins = std::max(books.coins, live.coins);
   const auto refuse = [&](std::string_view why) {
     throw std::runtime_error(fmt::format("the player has {}, {}", live.Text(), why));
   };
