@@ -59,6 +59,20 @@ Object* CreateMovableBoardEffect(const Slot* cell, Side side) {
   return mark;
 }
 
+// The sides on which no other cell of the group lies.
+std::vector<Side> GetOutlineSideType(const SlotArea& area, const Slot* cell) {
+  std::vector<Side> openSides;
+  for (const Side side : Utils::straightSides) {
+    const Slot* beside = BoardManager::main->GetNearSlot(cell->x, cell->y, side);
+    if (!beside || !area.Contains(beside->x, beside->y)) openSides.push_back(side);
+  }
+  return openSides;
+}
+
+void DrawOutlineEffect(std::vector<Ref<Object>>& effects, const Slot* cell, const std::vector<Side>& openSides) {
+  for (const Side side : openSides) effects.emplace_back(CreateMovableBoardEffect(cell, side));
+}
+
 }  // namespace
 
 Vec2 OutlineOffset(BoardOutlineType type) {
@@ -142,12 +156,8 @@ Routine BoardManager::FadeOutline(bool isFadeIn) {
 void BoardManager::DrawGroupOutline(MapDataSlotGroup& group) {
   group.ClearEffects();
   const SlotArea area = group.CurrentArea();
-  const auto isMember = [&](const Slot* cell) { return cell && area.Contains(cell->x, cell->y); };
-  for (const Slot* cell : Cells() | std::views::filter(isMember)) {
-    for (const Side side : Utils::straightSides) {
-      if (isMember(GetNearSlot(cell->x, cell->y, side))) continue;
-      group.listEffects.emplace_back(CreateMovableBoardEffect(cell, side));
-    }
+  for (const Slot* cell : Cells()) {
+    if (area.Contains(cell->x, cell->y)) DrawOutlineEffect(group.listEffects, cell, GetOutlineSideType(area, cell));
   }
 }
 
