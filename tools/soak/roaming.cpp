@@ -82,8 +82,8 @@ void ChangeTrouble(Trial& trial) {
 void Settle(Trial& trial) {
   // However slow the network, a request ends some time.
   Platform::Current().http.holdReplies = false;
-  // A level that the monkey has drawn may have so few colours that its cascade never ends; it must only be left.
-  if (trial.options.editor && IsInLevel()) trial.Do("key Escape");
+  // A level that the monkey has drawn may have so few colours that its cascade never ends.
+  if (trial.options.editor && IsInLevel()) return;
   trial.Do("settle");
 }
 
