@@ -1,4 +1,4 @@
-// BoosterCandyPack: drops a pack on the tapped cell, whose king candy crushes the whole board in growing rings.
+// BoosterCandyPack: drops a pack on the tapped cell, whose giant candy clears the whole board in growing rings.
 #pragma once
 
 #include "session/boosters/targeted_booster.h"

@@ -204,7 +204,8 @@ Object* AddGeneratorPanel(Object* page, MapToolManager* editor, double y) {
   std::vector<std::string> codes(kDropCodes.begin(), kDropCodes.end());
   codes.emplace_back("RA");
   for (int index = 0; const std::string& code : codes) {
-    const Area area{388 + kPitch * (index % kColours), 42 + kPitch * (index / kColours), 48, 48};
+    const int row = index / kColours;
+    const Area area{388 + kPitch * (index % kColours), 42 + kPitch * row, 48, 48};
     Tile(menu->Owner(), *editor, code, area)->Add<Button>([menu, code] { menu->OnPressSelectBlock(code); });
     ++index;
   }
