@@ -14,16 +14,16 @@ BoardHold::BoardHold(Kind kind) : game(GameMain::main), kind(kind) {
 
 void BoardHold::Release() {
   SlotGravity::Reshading();
-  if (Drop() && !GameMain::main->isGameResult) GameMain::main->isPlaying = true;
+  Drop();
 }
 
-bool BoardHold::Drop() {
+void BoardHold::Drop() {
   GameMain* held = std::exchange(game, nullptr);
-  if (!held) return false;
+  if (!held) return;
   if (kind == Kind::Moving) held->animate = std::max(0, held->animate - 1);
-  if (--held->boardHoldCount > 0) return false;
+  if (--held->boardHoldCount > 0) return;
   held->isLockDrop = false;
-  return true;
+  if (!held->isGameResult) held->isPlaying = true;
 }
 
 }  // namespace trellway

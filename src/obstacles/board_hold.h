@@ -18,14 +18,13 @@ class BoardHold {
   explicit BoardHold(Kind kind);
   BoardHold(const BoardHold&) = delete;
   BoardHold& operator=(const BoardHold&) = delete;
-  // A routine that is stopped, because its level is being left, gives up its hold without starting play again.
+  // A routine that is stopped, as when its block goes with an old sub-board, must not leave play held for good.
   ~BoardHold() { Drop(); }
 
   void Release();
 
  private:
-  // True when this was the last hold.
-  bool Drop();
+  void Drop();
 
   Ref<GameMain> game;
   Kind kind;

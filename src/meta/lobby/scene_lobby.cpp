@@ -16,7 +16,6 @@
 #include "meta/store/iap_manager.h"
 #include "platform/audio/sound_manager.h"
 #include "platform/settings.h"
-#include "services/analytics/app_event_manager.h"
 #include "services/global_setting.h"
 #include "services/promotion/cm_main.h"
 #include "services/promotion/lu_cross_promotion.h"
@@ -36,17 +35,12 @@ bool IsStarterPackDue(const PlayerDataManager& player) {
   return player.IsDueStarterPack() && IAPManager::Instance()->AvailableToPurchaseProduct(StoreProductType::StarterPack);
 }
 
-void OpenDailySpin(bool isAutomatic) {
-  AppEventManager::m_TempBox->AutoDailyRewardPopup = isAutomatic;
-  PopupManager::Instance()->Open(PopupType::PopupEventDailySpinReward);
-}
-
 void GreetPlayer() {
   auto* player = PlayerDataManager::Instance();
   player->LoadLastDailyBonusDate();
   const bool isNewDay = StartOfDay(player->lastRecvDailyBonusDateTime) < StartOfDay(Clock::Now());
   if (isNewDay && SceneLobby::firstLobby) {
-    OpenDailySpin(/*isAutomatic=*/true);
+    PopupManager::Instance()->Open(PopupType::PopupEventDailySpinReward);
   } else if (!PeriodEventData::CheckAndOpenPopup() && IsStarterPackDue(*player)) {
     PopupManager::Instance()->Open(PopupType::PopupStarterPack);
   }
@@ -147,7 +141,7 @@ void SceneLobby::CompletedLuCrossProtmotion() {
 
 void SceneLobby::OnPressHalvexPromotion() { PopupManager::Instance()->Open(PopupType::PopupHalvexCrossPromotion); }
 
-void SceneLobby::OnPressDailySpin() { OpenDailySpin(/*isAutomatic=*/false); }
+void SceneLobby::OnPressDailySpin() { PopupManager::Instance()->Open(PopupType::PopupEventDailySpinReward); }
 
 void SceneLobby::OnPurchaseSuccessNoAds() {
   UIManager::Instance()->HideLoading();

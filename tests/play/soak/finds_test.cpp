@@ -1,4 +1,5 @@
 // Faults that the soak has found, each cut down to a small board.
+#include "board/block_interface.h"
 #include "board/board_manager.h"
 #include "board/slot.h"
 #include "session/game_main.h"
@@ -37,6 +38,14 @@ TEST_F(SoakFindTest, ABoosterDoesNotStrikeWhileTheObstaclesHaveTheirGo) {
   ASSERT_TRUE(Game().WaitUntil([] { return GameMain::main->boardHoldCount > 0; }, 1));
   TapCell({2, 0});
   EXPECT_EQ(Cell(2, 0).chip, "N6");
+}
+
+TEST_F(SoakFindTest, PlayGoesOnWhenABagVanishesInMidShot) {
+  Game().LoadLevels(LevelBuilder::RandomBoard().Cell(4, 0, "O6").Goal("N1", 999).Json());
+  Game().StartLevel(1);
+  ASSERT_TRUE(Game().WaitUntil([] { return GameMain::main->boardHoldCount > 0; }));
+  Destroy(BoardManager::main->GetBlock(4, 0)->Owner());  // As it does with the sub-board that is left behind.
+  EXPECT_TRUE(GameMain::main->isPlaying);
 }
 
 }  // namespace
