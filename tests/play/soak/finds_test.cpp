@@ -1,7 +1,7 @@
 // Faults that the soak has found, each cut down to a small board.
-#include "board/block_interface.h"
 #include "board/board_manager.h"
 #include "board/slot.h"
+#include "obstacles/actors/pastry_bag.h"
 #include "session/game_main.h"
 #include "support/game_test.h"
 
@@ -41,10 +41,11 @@ TEST_F(SoakFindTest, ABoosterDoesNotStrikeWhileTheObstaclesHaveTheirGo) {
 }
 
 TEST_F(SoakFindTest, PlayGoesOnWhenABagVanishesInMidShot) {
-  Game().LoadLevels(LevelBuilder::RandomBoard().Cell(4, 0, "O6").Goal("N1", 999).Json());
-  Game().StartLevel(1);
-  ASSERT_TRUE(Game().WaitUntil([] { return GameMain::main->boardHoldCount > 0; }));
-  Destroy(BoardManager::main->GetBlock(4, 0)->Owner());  // As it does with the sub-board that is left behind.
+  Play(LevelBuilder::RandomBoard().Cell(4, 0, "O6").Goal("N1", 999));
+  PastryBag* bag = BoardManager::main->listPastryBag.at(0);
+  bag->StartRoutine(bag->ShotChocolate());
+  ASSERT_FALSE(GameMain::main->isPlaying);
+  Destroy(bag->Owner());  // As it is with the sub-board that is left behind.
   EXPECT_TRUE(GameMain::main->isPlaying);
 }
 
