@@ -55,6 +55,8 @@ TEST_F(ServerTables, ListsTheShippedTablesAndSendsOnlyThoseAskedFor) {
       "m_SPEC_COIN":[{"lid":2,"coin":50,"price":4.99},{"lid":1,"coin":10,"price":0.99}],
       "m_SPEC_GAME":[{"gid":1,"arrival_time":7},{"gid":3}]})"));
   EXPECT_EQ(Json::parse(Gunzip(Post("game_data", With(form, {{"zip", "1"}}))->body)), reply);
+  EXPECT_EQ(Ask("game_data", With(form, {{"data_info", "\"coin, item, event_reward, game\""}})), reply)
+      << "the web build's list has blanks";
 }
 
 TEST_F(ServerTables, OnlyUneditedTablesFollowANewShipment) {

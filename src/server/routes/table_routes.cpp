@@ -25,9 +25,11 @@ json VersionList(const TableStore& tables) {
   return {{"m_DATA_VERSION", std::move(rows)}};
 }
 
-// The list comes with its quotes: "coin,option,game". Unknown names are passed over.
+// The list comes with its quotes: "coin,option,game", or from the web build with a blank after each comma. Unknown
+// names are passed over.
 json ListedTables(const TableStore& tables, std::string list) {
   std::erase(list, '"');
+  std::erase(list, ' ');
   list = "," + list + ",";
   json reply = json::object();
   for (const TableVersion& table : tables.Versions()) {
