@@ -337,6 +337,9 @@ bool PlayerDataManager::AdvanceToNewLevel() {
   AllLevelCleared = false;
   ++CurrentLevelNo;
   SaveCurrentLevel();
+  // The raised limit is in the cache already; were this left for a later flush, a sudden end would strand the
+  // player on the old last level, with no tables reply to move them on.
+  Prefs().Save();
   return true;
 }
 

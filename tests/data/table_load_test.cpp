@@ -202,7 +202,7 @@ TEST_F(TableLoadTest, NewLevelsAreAnnouncedToPlayersNearTheOldEnd) {
     EXPECT_EQ(reloadWithLimit(each.newLimit), each.announced) << each.level;
     EXPECT_EQ(Player().CurrentLevelNo, each.levelAfter);
   }
-  EXPECT_EQ(Prefs().GetInt("LocalGid"), 41);
+  EXPECT_EQ(Preferences(dataFolder.Path()).GetInt("LocalGid"), 41) << "the new level is on disk at once";
 }
 
 TEST_F(DataTest, OptionsKeepTheirValueWhenAbsentAndFallToZeroWhenMalformed) {
