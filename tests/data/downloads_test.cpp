@@ -129,11 +129,14 @@ TEST_F(BundlesTest, ThePopupOffersAnotherTryAndClosesItself) {
   Launch();
   const auto popup = OpenPopup();
   EXPECT_TRUE(Shows("Episode 4"));
+  EXPECT_TRUE(Shows("Downloading the episode...")) << "the server sends no texts, so the game's own stand in";
   popup->currentDownloadBundleIndex = 1;
   popup->SetProgress(0.379F);
   EXPECT_EQ(popup->TextProgress->GetText(), "37 %(2/3)");
   Wait(2);
   ASSERT_TRUE(popup);
+  EXPECT_TRUE(Shows("The download failed. Please try again."));
+  EXPECT_EQ(popup->TextProgress->GetText(), "0 %(3/3)") << "the count goes no further than the files there are";
 
   host.insert(std::move(withheld));
   Game().Tap("ButtonRetry");

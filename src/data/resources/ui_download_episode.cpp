@@ -1,7 +1,10 @@
 #include "data/resources/ui_download_episode.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "data/localizing_string_manager.h"
 #include "data/resources/bundle_manager.h"
 #include "data/server_data_table.h"
 #include "engine/ui/image.h"
@@ -15,6 +18,12 @@ namespace {
 constexpr double kShownCompleteSeconds = 1;
 constexpr double kClosingSeconds = 0.5;
 constexpr float kPercent = 100;
+
+// The server's language table is never filled in this build, so the game's own sheet holds the same keys.
+void ShowMessage(Text* text, std::string_view key) {
+  const std::string fromServer = ServerDataTable::Instance()->GetLangValue(key);
+  text->SetText(fromServer.empty() ? LocalizingStringManager::GetLangValue(key) : fromServer);
+}
 
 }  // namespace
 
@@ -33,7 +42,7 @@ void UIDownloadEpisode::SetData(int episodeNo, std::string bundleName, bool enab
 void UIDownloadEpisode::StartDownload() {
   ObjRetryButton->SetActive(false);
   SetProgress(0);
-  ServerDataTable::Instance()->SetLangValue(TextMessage, "Popup_ResoureceDown_Des1");
+  ShowMessage(TextMessage, "Popup_ResoureceDown_Des1");
   StartRoutine(Download());
 }
 
@@ -42,7 +51,7 @@ Routine UIDownloadEpisode::Download() {
   co_await BundleManager::instance->LoadBundle(downloadBundleName);
   if (!BundleManager::instance->IsBundleLoaded(downloadBundleName)) {
     ObjRetryButton->SetActive(true);
-    ServerDataTable::Instance()->SetLangValue(TextMessage, "Popup_ResoureceDown_Des2");
+    ShowMessage(TextMessage, "Popup_ResoureceDown_Des2");
     co_return;
   }
   Detach();
@@ -56,7 +65,9 @@ Routine UIDownloadEpisode::Download() {
 void UIDownloadEpisode::SetProgress(float value) {
   std::string progress = fmt::format("{} %", static_cast<int>(value * kPercent));
   if (totalDependencyFileCount > 1) {
-    progress += fmt::format("({}/{})", currentDownloadBundleIndex + 1, totalDependencyFileCount);
+    // The count goes on from where it stood when a try is retried, and dependencies already loaded count again.
+    const int file = std::min(currentDownloadBundleIndex + 1, totalDependencyFileCount);
+    progress += fmt::format("({}/{})", file, totalDependencyFileCount);
   }
   TextProgress->SetText(std::move(progress));
   ImageEpisodeIcon->fillAmount = value;
