@@ -10,6 +10,8 @@
 #include "engine/random.h"
 #include "level/map_data.h"
 #include "session/game_main.h"
+#include "session/hud/c_panel_game_ui.h"
+#include "session/hud/in_game_ui_orientation_portrait.h"
 
 namespace trellway {
 namespace {
@@ -60,6 +62,17 @@ std::vector<AnimationObject*> PiecesOnBoard(Idle type) {
   return pieces;
 }
 
+// The goal kinds that have an icon on the HUD, each once, in the order of the level's goals.
+std::vector<CollectBlockType> GoalIconsShown() {
+  const auto& icons = CPanelGameUI::Instance()->varPortrait->dicCollectObjs;
+  std::vector<CollectBlockType> kinds;
+  for (const MapDataCollectBlock& goal : MapData::main->collectBlocks) {
+    const CollectBlockType kind = goal.GetCollectBlockType();
+    if (icons.contains(kind) && std::ranges::find(kinds, kind) == kinds.end()) kinds.push_back(kind);
+  }
+  return kinds;
+}
+
 }  // namespace
 
 void AnimationController::Awake() {
@@ -86,9 +99,8 @@ bool AnimationController::IsRegistedLoopAnimation(Idle type) const {
 }
 
 void AnimationController::RegistGoalAnimation() {
-  for (const MapDataCollectBlock& goal : MapData::main->collectBlocks) {
-    if (goal.count <= 0) continue;
-    const auto* pieces = std::ranges::find(kGoalPieces, goal.GetCollectBlockType(), &GoalPieces::goal);
+  for (const CollectBlockType kind : GoalIconsShown()) {
+    const auto* pieces = std::ranges::find(kGoalPieces, kind, &GoalPieces::goal);
     if (pieces != kGoalPieces.end()) RegistAnimation(pieces->type, QueueType::Goal, pieces->plays, 0, kObjectsPerTurn);
     for (int pause = 0; pause < 2; ++pause) {
       RegistAnimation(Idle::Pause, QueueType::Goal, 1, waitingNextAnimationTime, AnimationProperty::kAllObjects);
