@@ -42,6 +42,24 @@ TEST_F(EventsTest, TheFirstRowDecidesWhenHalloweenRuns) {
   }
 }
 
+TEST_F(EventsTest, RewardRowsGoToTheEventOfTheirTypeAndReplaceTheOldOnes) {
+  Start();
+  const auto row = [](int id, int type) { return PacketDataSpecEventReward{.id = id, .event_type = type}; };
+  const auto ids = [](eEventKey key) {
+    std::vector<int> found;
+    for (const auto& each : Tables().CServerDataTable.GetDataKey(key)->SpecEventReward) found.push_back(each.id);
+    return found;
+  };
+  Tables().LoadTableSpecEventReward({row(1, 1), row(2, 2), row(3, 3), row(4, 0), row(5, 1)});
+  EXPECT_THAT(ids(eEventKey::EVENTPARTYTIME), testing::ElementsAre(4));
+  EXPECT_THAT(ids(eEventKey::HALLOWEEN), testing::ElementsAre(1, 5));
+  EXPECT_THAT(ids(eEventKey::SAINTPATRICK), testing::ElementsAre(2));
+
+  Tables().LoadTableSpecEventReward({row(6, 2)});
+  EXPECT_THAT(ids(eEventKey::HALLOWEEN), testing::IsEmpty());
+  EXPECT_THAT(ids(eEventKey::SAINTPATRICK), testing::ElementsAre(6));
+}
+
 TEST_F(EventsTest, PartyTimeRunsAndRestsInTurn) {
   Start();
   Player().CurrentLevelNo = 101;
