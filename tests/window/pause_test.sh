@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The real game on a display: minimising the window pauses it, restoring it resumes it, and Escape is the back key:
+# it closes the popup on top, and in the lobby with nothing to promote it leaves the game.
+# Usage: pause_test.sh FOLDER_OF_THE_PROGRAMS
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+# With no daily spin, the settings popup is the only one in the lobby.
+layout=$(printf 'settle\nui\ntap ButtonOption\nsettle\nui\n' |
+  "$bin/trellway-drive" "${options[@]}" --server off --data-dir "$data" --pref "$no_daily_spin")
+
+session_start() { grep -oP '"SessionStartDateTime": "\K[^"]*' "$saved"; }
+
+# Switching the music off shows that the settings popup is open.
+open_settings() {
+  click ButtonOption
+  sleep 1
+  click ToggleMusic
+  sleep 0.5
+  grep -qs '"SoundBGM": 0' "$saved"
+}
+
+# A game that runs draws 50 frames a second; a paused one only looks now and then whether it is back.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
+is_idle() {
+  local before
+  before=$(cpu_ticks)
+  sleep 1
+  (($(cpu_ticks) - before < 5))
+}
+
+has_ended() {
+  for _ in {1..50}; do
+    kill -0 "$game" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+start_game
+await open_settings
+started=$(session_start)
+is_idle && fail "the game was idle before it was minimised"
+
+# What a window manager does to a window that it minimises: it unmaps it, and maps it again to restore it.
+xdotool windowunmap --sync "$window"
+await is_idle
+xdotool windowmap --sync "$window"
+xdotool windowfocus --sync "$window"
+sleep 1
+is_idle && fail "the game stayed idle after it was restored"
+
+xdotool key Escape
+sleep 1
+kill -0 "$game" 2>/dev/null || fail "Escape over the settings popup left the game"
+xdotool key Escape
+has_ended || fail "Escape in the lobby did not leave the game"
+wait "$game" || fail "leaving by Escape ended it with status $?"
+game=
+
+[[ $(session_start) != "$started" ]] || fail "restoring the window did not resume the session"
+grep -q SessionEndDateTime "$saved" || fail "leaving did not save the preferences"
