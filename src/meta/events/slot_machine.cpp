@@ -167,7 +167,9 @@ std::array<int, SlotMachine::kReelCount> SlotMachine::SetReel() const {
   for (const Symbol& symbol : kSymbols) {
     if (symbol.item != ServerItemIndex::Coin) decoys.push_back(GetImageIndex(symbol.item));
   }
-  for (std::size_t reel = MatchingReels(reward); reel < kReelCount; ++reel) {
+  // A row of an item that is on no reel pays nothing, so the reels must not show a win either.
+  const std::size_t matching = ItemPaidFor(reward) == ServerItemIndex::None ? 0 : MatchingReels(reward);
+  for (std::size_t reel = matching; reel < kReelCount; ++reel) {
     const auto decoy = decoys.begin() + Random::Looks().Range(0, static_cast<int>(decoys.size()));
     symbols[reel] = *decoy;
     decoys.erase(decoy);
@@ -204,15 +206,19 @@ Routine SlotMachine::runSpin() {
 }
 
 Routine SlotMachine::waitReelMatchEffect(RewardItemData prize) {
-  ObjReelMatchEffect->SetActive(true);
-  SoundSFX::Play(SFXIndex::SlotGameReward);
+  const bool isBlank = prize.item_index == ServerItemIndex::None;
+  ObjReelMatchEffect->SetActive(!isBlank);
+  if (!isBlank) SoundSFX::Play(SFXIndex::SlotGameReward);
   co_await Seconds(kMatchEffectSeconds);
   ObjReelMatchEffect->SetActive(false);
 
   BeforeReward();
-  ShowReward(prize);
-  PlayerDataManager::Instance()->RewardServerItem(prize.item_index, prize.value, season.earnedBy, /*gid=*/1,
-                                                  /*holdOnUpdateCoin=*/true);
+  // There is nothing to show, and nothing to give.
+  if (!isBlank) {
+    ShowReward(prize);
+    PlayerDataManager::Instance()->RewardServerItem(prize.item_index, prize.value, season.earnedBy, /*gid=*/1,
+                                                    /*holdOnUpdateCoin=*/true);
+  }
   if (usesDailySpin) season.userLocalData->UpdateFreeSpin(false);
   UpdateLuckyGauge();
   SetFreeSpinObject();

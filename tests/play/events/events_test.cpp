@@ -165,6 +165,26 @@ TEST_P(SlotMachineTest, WithNoRewardRowNothingIsChargedOrLocked) {
   EXPECT_EQ(Possessions(), before);
 }
 
+TEST_P(SlotMachineTest, ARowOfAnItemOnNoReelShowsNoWinAndOffersNoReward) {
+  ASSERT_NO_FATAL_FAILURE(OpenMachine());
+  Spin("ButtonFreeSpin", 0);
+  auto& events = ServerDataTable::Instance()->CServerDataTable;
+  for (auto* rows :
+       {&events.GetData<ServerDataHalloween>()->SpecEventReward, &events.GetData<ServerDataSaint>()->SpecEventReward}) {
+    for (PacketDataSpecEventReward& row : *rows) row.item_index = 99;
+  }
+  Goods expected = Possessions();
+  expected[Coin] -= kSpinPrice;
+
+  Tap("ButtonSpin");
+  EXPECT_EQ(Possessions(), expected);
+  EXPECT_THAT(OpenPopupNames(), ElementsAre(GetParam().popup));
+  std::set<int> symbols;
+  for (const auto& reel : Top<SlotMachine>().slotGameReels) symbols.insert(reel->symbol);
+  EXPECT_EQ(symbols.size(), SlotMachine::kReelCount);
+  EXPECT_EQ(symbols.count(SlotMachine::GetImageIndex(Coin)), 0U);
+}
+
 TEST_P(SlotMachineTest, OutOfSeasonItHasNoIcon) {
   StartAtLevel(kEventLevel);
   StartOn("2026-06-15T12:00");
