@@ -7,6 +7,7 @@
 #include "chips/chip.h"
 #include "chips/pools/spawn_string_effect.h"
 #include "data/events/calendars.h"
+#include "data/local_data_string.h"
 #include "data/localizing_string_manager.h"
 #include "data/net/net_requests.h"
 #include "data/player_data_manager.h"
@@ -212,7 +213,7 @@ void GameMain::PopupOpenWin() {
   analytics->SendAppEventMISCUnMatchedMove(GameFailResultReason::Clear, gid);
   analytics->SendAppEventShuffleOccurred(gid, true, shuffleOccurredCount);
   box.SetCountFailStreak(0);
-  Prefs().SetInt("IsDecreasingLife", 0);
+  Prefs().SetInt(LocalDataString::GetString(StringIndex::IsDecreasingLife), 0);
 
   PlayerDataManager::Instance()->UpdateLevelScore(gid, score, stars);
   DoGameResultProcess(true);

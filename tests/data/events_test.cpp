@@ -1,6 +1,7 @@
 // When events run, and what the device remembers of them.
 #include "data/data_test.h"
 #include "data/events/calendars.h"
+#include "data/local_data_string.h"
 
 namespace trellway {
 namespace {
@@ -147,6 +148,18 @@ TEST_F(EventsTest, ABoughtOfferLeadsToTheNextRung) {
   Player().offerData.SetOffer(140);
   Player().offerData.SetOffer(160);
   EXPECT_EQ(Prefs().GetString("OfferData"), "3_160_1_");
+}
+
+TEST(LocalDataStringTest, NamesTheKeysOfTheCounters) {
+  using enum StringIndex;
+  const std::pair<StringIndex, const char*> cases[] = {{OCCTokenCount, "OCC_TokenCount"},
+                                                       {OCCID, "OCC_ID"},
+                                                       {OCCMidRewardFailedCount, "OCC_MidRewardFailedCount"},
+                                                       {IsDecreasingLife, "IsDecreasingLife"},
+                                                       {LastResetQuestCountTime, "LastResetQuestCountTime"}};
+  for (const auto& [index, key] : cases) EXPECT_EQ(LocalDataString::GetString(index), key);
+  EXPECT_EQ(static_cast<int>(IsDecreasingLife), 21);
+  EXPECT_THROW(LocalDataString::GetString(static_cast<StringIndex>(27)), std::out_of_range);
 }
 
 }  // namespace
