@@ -5,7 +5,7 @@
 
 #include "app/game_options.h"
 #include "engine/draw/draw_list.h"
-#include "engine/world.h"
+#include "engine/scene/world.h"
 #include "platform/platform.h"
 
 namespace trellway {

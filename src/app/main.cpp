@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "app/game_app.h"
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 #include "engine/screen.h"
 #include "engine/time.h"
 #include "platform/video/window.h"

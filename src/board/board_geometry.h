@@ -6,9 +6,9 @@
 
 #include "engine/math.h"
 #include "level/board_position.h"
-#include "level/drop_direction.h"
+#include "level/kinds/drop_direction.h"
+#include "level/kinds/side.h"
 #include "level/level_limits.h"
-#include "level/side.h"
 
 namespace trellway {
 

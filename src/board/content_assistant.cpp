@@ -1,6 +1,6 @@
 #include "board/content_assistant.h"
 
-#include "engine/template.h"
+#include "engine/scene/template.h"
 
 namespace trellway {
 

@@ -3,7 +3,7 @@
 #include "chips/chip.h"
 #include "chips/pools/spawn_string_effect.h"
 #include "engine/draw/camera.h"
-#include "engine/tween.h"
+#include "engine/motion/tween.h"
 #include "engine/ui/text.h"
 #include "session/game_main.h"
 

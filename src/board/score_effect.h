@@ -1,8 +1,8 @@
 // ScoreEffect: a pooled number that floats up from where points were scored.
 #pragma once
 
-#include "engine/component.h"
 #include "engine/math.h"
+#include "engine/scene/component.h"
 
 namespace trellway {
 

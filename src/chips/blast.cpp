@@ -1,10 +1,10 @@
 #include "chips/blast.h"
 
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "engine/draw/camera.h"
+#include "engine/motion/tween.h"
 #include "engine/random.h"
-#include "engine/tween.h"
 #include "shell/util/utils.h"
 
 namespace trellway {

@@ -3,7 +3,7 @@
 
 #include "board/score_manager.h"
 #include "level/board_position.h"
-#include "level/side.h"
+#include "level/kinds/side.h"
 
 namespace trellway {
 

@@ -1,7 +1,7 @@
 #include "chips/bring_down_chip.h"
 
-#include "board/animation_assistant.h"
-#include "board/slot.h"
+#include "board/cells/slot.h"
+#include "board/moves/animation_assistant.h"
 #include "chips/pools/pool_manager.h"
 #include "chips/pools/spawn_string_effect.h"
 #include "session/game_main.h"

@@ -1,6 +1,6 @@
 #include "chips/candy_chip.h"
 
-#include "board/slot.h"
+#include "board/cells/slot.h"
 #include "chips/mixes/small_candy_mix_effect.h"
 #include "chips/pools/pool_manager.h"
 #include "chips/pools/spawn_string_block.h"

@@ -3,12 +3,12 @@
 
 #include <array>
 
-#include "board/fall_trail.h"
+#include "board/cells/fall_trail.h"
 #include "chips/idle/animation_object.h"
 #include "engine/color.h"
-#include "level/chip_type.h"
-#include "level/powerup.h"
-#include "level/side.h"
+#include "level/kinds/chip_type.h"
+#include "level/kinds/powerup.h"
+#include "level/kinds/side.h"
 
 namespace trellway {
 

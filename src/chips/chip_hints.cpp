@@ -1,6 +1,6 @@
 #include "chips/chip.h"
-#include "engine/animator.h"
-#include "engine/tween.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/tween.h"
 #include "session/game_main.h"
 
 namespace trellway {

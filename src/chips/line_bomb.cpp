@@ -1,7 +1,7 @@
 #include "chips/line_bomb.h"
 
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "chips/blast.h"
 #include "chips/pools/pool_manager.h"
 #include "chips/pools/spawn_string_block.h"

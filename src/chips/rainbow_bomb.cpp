@@ -1,6 +1,6 @@
 #include "chips/rainbow_bomb.h"
 
-#include "board/slot.h"
+#include "board/cells/slot.h"
 #include "chips/mixes/bomb_mix_effect.h"
 #include "chips/pools/spawn_string_block.h"
 #include "session/game_main.h"

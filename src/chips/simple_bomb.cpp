@@ -1,6 +1,6 @@
 #include "chips/simple_bomb.h"
 
-#include "board/slot.h"
+#include "board/cells/slot.h"
 #include "chips/blast.h"
 #include "chips/pools/pool_manager.h"
 #include "chips/pools/spawn_string_block.h"

@@ -1,10 +1,10 @@
 #include "chips/simple_chip.h"
 
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "chips/pools/pool_manager.h"
 #include "chips/pools/spawn_string_effect.h"
-#include "engine/animator.h"
+#include "engine/motion/animator.h"
 #include "session/game_main.h"
 #include "shell/sound_sfx.h"
 #include "shell/util/utils.h"

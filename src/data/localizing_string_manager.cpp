@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/text/text_sheet.h"
-#include "engine/failure.h"
+#include "engine/diagnostics/failure.h"
 #include "engine/ui/text.h"
 
 namespace trellway {

@@ -10,8 +10,8 @@
 #include "editor/canvas/map_tool_slot.h"
 #include "editor/map_tool_icon.h"
 #include "editor/panels/map_tool_main_menu.h"
+#include "engine/scene/template.h"
 #include "engine/singleton.h"
-#include "engine/template.h"
 #include "level/map_data.h"
 
 namespace trellway {

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "engine/color.h"
+#include "engine/diagnostics/failure.h"
+#include "engine/diagnostics/log.h"
 #include "engine/event.h"
-#include "engine/failure.h"
-#include "engine/log.h"
-#include "engine/object.h"
+#include "engine/motion/tween.h"
 #include "engine/per_run.h"
 #include "engine/random.h"
+#include "engine/scene/object.h"
+#include "engine/scene/template.h"
 #include "engine/singleton.h"
-#include "engine/template.h"
 #include "engine/time.h"
-#include "engine/tween.h"

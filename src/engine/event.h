@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/failure.h"
-#include "engine/ref.h"
+#include "engine/diagnostics/failure.h"
+#include "engine/scene/ref.h"
 
 namespace trellway {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "engine/failure.h"
-#include "engine/frame_phases.h"
+#include "engine/diagnostics/failure.h"
 #include "engine/per_run.h"
+#include "engine/scene/frame_phases.h"
 #include "engine/time.h"
 
 namespace trellway {

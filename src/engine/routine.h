@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ref.h"
+#include "engine/scene/ref.h"
 
 namespace trellway {
 

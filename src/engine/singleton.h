@@ -1,8 +1,8 @@
 // The two bases of the game's managers: MonoSingleton for components and Singleton for plain objects.
 #pragma once
 
-#include "engine/object.h"
 #include "engine/per_run.h"
+#include "engine/scene/object.h"
 
 namespace trellway {
 

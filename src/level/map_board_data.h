@@ -7,17 +7,17 @@
 #include <string_view>
 #include <vector>
 
-#include "level/block_type.h"
 #include "level/board_position.h"
-#include "level/chip_type.h"
-#include "level/drop_direction.h"
-#include "level/goal_target.h"
 #include "level/grid.h"
+#include "level/kinds/block_type.h"
+#include "level/kinds/chip_type.h"
+#include "level/kinds/drop_direction.h"
+#include "level/kinds/goal_target.h"
+#include "level/kinds/powerup.h"
+#include "level/kinds/rescue_ginger_man_size.h"
 #include "level/level_limits.h"
 #include "level/map_data_generator_drop.h"
 #include "level/map_data_slot_group.h"
-#include "level/powerup.h"
-#include "level/rescue_ginger_man_size.h"
 
 namespace trellway {
 

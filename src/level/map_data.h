@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "level/format/packet_game_level_data.h"
+#include "level/format/packet_game_map_data.h"
 #include "level/level_format_error.h"
 #include "level/map_board_data.h"
 #include "level/map_data_collect_block.h"
-#include "level/packet_game_level_data.h"
-#include "level/packet_game_map_data.h"
 
 namespace trellway {
 

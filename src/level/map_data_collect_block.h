@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "level/collect_block_type.h"
+#include "level/kinds/collect_block_type.h"
 
 namespace trellway {
 

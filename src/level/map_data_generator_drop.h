@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "level/board_position.h"
-#include "level/chip_type.h"
+#include "level/kinds/chip_type.h"
 #include "level/level_limits.h"
 
 namespace trellway {

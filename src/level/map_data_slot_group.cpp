@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/spawn_pool.h"
+#include "engine/scene/spawn_pool.h"
 
 namespace trellway {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ref.h"
+#include "engine/scene/ref.h"
 
 namespace trellway {
 

@@ -1,6 +1,6 @@
 #include "obstacles/board_hold.h"
 
-#include "board/slot_gravity.h"
+#include "board/cells/slot_gravity.h"
 #include "session/game_main.h"
 
 namespace trellway {

@@ -1,7 +1,7 @@
 // BoardHold: keeps input, matching and gravity still while the board takes its own turn.
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/scene/ref.h"
 
 namespace trellway {
 

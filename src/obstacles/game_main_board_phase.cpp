@@ -1,8 +1,8 @@
 // The board's own turn: what moves and acts after the player's move has come to rest.
 #include <algorithm>
 
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "chips/simple_chip.h"
 #include "level/map_data.h"
 #include "obstacles/actors/candy_factory.h"

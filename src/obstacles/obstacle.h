@@ -1,7 +1,7 @@
 // Obstacle: what the kinds of block share: what reaches them, one hit per event, and their picture.
 #pragma once
 
-#include "board/block_interface.h"
+#include "board/cells/block_interface.h"
 
 namespace trellway {
 

@@ -7,7 +7,7 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 #include "platform/codec.h"
 
 namespace trellway {

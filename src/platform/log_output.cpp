@@ -4,7 +4,7 @@
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 
 namespace trellway {
 namespace {

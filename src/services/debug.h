@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 #include "engine/math.h"
 
 namespace trellway {

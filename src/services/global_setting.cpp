@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "shell/util/json_fields.h"

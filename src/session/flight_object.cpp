@@ -1,7 +1,7 @@
 #include "session/flight_object.h"
 
-#include "engine/failure.h"
-#include "engine/tween.h"
+#include "engine/diagnostics/failure.h"
+#include "engine/motion/tween.h"
 
 namespace trellway {
 

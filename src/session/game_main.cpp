@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "board/board_manager.h"
+#include "board/manager/board_manager.h"
 #include "chips/pools/pool_manager.h"
 #include "level/map_data.h"
 #include "session/hud/c_panel_game_ui.h"

@@ -7,15 +7,15 @@
 #include <optional>
 #include <vector>
 
-#include "board/solution.h"
+#include "board/match/solution.h"
 #include "engine/draw/graphic.h"
-#include "engine/ease.h"
+#include "engine/motion/ease.h"
 #include "engine/per_run.h"
-#include "engine/template.h"
+#include "engine/scene/template.h"
 #include "level/board_position.h"
-#include "level/goal_target.h"
+#include "level/kinds/goal_target.h"
+#include "level/kinds/rescue_ginger_man_size.h"
 #include "level/level_limits.h"
-#include "level/rescue_ginger_man_size.h"
 #include "session/game_fail_result_reason.h"
 #include "session/goal_counts.h"
 

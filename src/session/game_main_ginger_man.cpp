@@ -1,8 +1,8 @@
 // Freeing a gingerbread figure once nothing covers it.
-#include "board/block_interface.h"
-#include "board/board_manager.h"
-#include "board/slot.h"
-#include "engine/animator.h"
+#include "board/cells/block_interface.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
+#include "engine/motion/animator.h"
 #include "level/map_data.h"
 #include "session/game_main.h"
 #include "shell/sound_sfx.h"

@@ -1,8 +1,8 @@
 // The goal counters, and the flight of a goal item from the board to its icon.
 #include <cmath>
 
-#include "board/board_manager.h"
-#include "engine/tween.h"
+#include "board/manager/board_manager.h"
+#include "engine/motion/tween.h"
 #include "level/map_data.h"
 #include "services/analytics/app_event_manager.h"
 #include "session/flight_object.h"

@@ -1,5 +1,5 @@
 // Every end of a play but the win: the loss with its help and its continue, the quit and the retry.
-#include "board/board_manager.h"
+#include "board/manager/board_manager.h"
 #include "data/player_data_manager.h"
 #include "data/server_data_table.h"
 #include "level/map_data.h"

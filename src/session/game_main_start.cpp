@@ -2,10 +2,10 @@
 #include <optional>
 #include <utility>
 
-#include "board/block_interface.h"
-#include "board/board_manager.h"
+#include "board/cells/block_interface.h"
+#include "board/cells/slot.h"
 #include "board/content_assistant.h"
-#include "board/slot.h"
+#include "board/manager/board_manager.h"
 #include "chips/pools/spawn_string_effect.h"
 #include "chips/simple_chip.h"
 #include "data/net/net_requests.h"

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <span>
 
-#include "board/board_manager.h"
-#include "board/connection_obj.h"
-#include "board/slot.h"
+#include "board/cells/connection_obj.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "level/map_data.h"
 #include "obstacles/blocks/rescue_friend.h"
 #include "session/game_main.h"

@@ -1,10 +1,10 @@
 // The session loop, which decides between won, lost and the next move, and the two ends of a turn.
 #include <algorithm>
 
-#include "board/block_interface.h"
-#include "board/board_manager.h"
+#include "board/cells/block_interface.h"
+#include "board/cells/slot.h"
 #include "board/content_assistant.h"
-#include "board/slot.h"
+#include "board/manager/board_manager.h"
 #include "chips/idle/animation_controller.h"
 #include "chips/pools/spawn_string_effect.h"
 #include "engine/draw/camera.h"

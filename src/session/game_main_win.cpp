@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <array>
 
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "chips/chip.h"
 #include "chips/pools/spawn_string_effect.h"
 #include "data/events/calendars.h"

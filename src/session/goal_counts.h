@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "level/collect_block_type.h"
+#include "level/kinds/collect_block_type.h"
 
 namespace trellway {
 

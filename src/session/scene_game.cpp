@@ -1,11 +1,11 @@
 #include "session/scene_game.h"
 
-#include "board/board_manager.h"
+#include "board/manager/board_manager.h"
 #include "data/player_data_manager.h"
 #include "engine/draw/camera.h"
 #include "engine/engine.h"
+#include "engine/scene/spawn_pool.h"
 #include "engine/screen.h"
-#include "engine/spawn_pool.h"
 #include "level/map_data.h"
 #include "meta/ads/ad_network_manager.h"
 #include "meta/lobby/episodes.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/draw/graphic.h"
-#include "engine/template.h"
+#include "engine/scene/template.h"
 #include "shell/scenes/scene_class.h"
 
 namespace trellway {

@@ -1,7 +1,7 @@
 // Keeps touches away from all widgets for a while.
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/scene/ref.h"
 
 namespace trellway {
 

@@ -1,6 +1,6 @@
 #include "shell/sound_sfx.h"
 
-#include "engine/component.h"
+#include "engine/scene/component.h"
 #include "shell/util/dict_enum_key_generic_val.h"
 
 namespace trellway {

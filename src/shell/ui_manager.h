@@ -7,8 +7,8 @@
 #include "engine/date_time.h"
 #include "engine/draw/sprite.h"
 #include "engine/event.h"
+#include "engine/scene/template.h"
 #include "engine/singleton.h"
-#include "engine/template.h"
 #include "shell/input_lock.h"
 
 namespace trellway {

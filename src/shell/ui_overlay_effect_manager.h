@@ -1,8 +1,8 @@
 // The layer for effects that cover the whole screen; it is active only while one is running.
 #pragma once
 
+#include "engine/scene/template.h"
 #include "engine/singleton.h"
-#include "engine/template.h"
 
 namespace trellway {
 

@@ -1,7 +1,7 @@
 // Keeps the text on its object showing the player's coins.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/scene/component.h"
 
 namespace trellway {
 

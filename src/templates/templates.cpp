@@ -1,6 +1,6 @@
 #include "templates/templates.h"
 
-#include "engine/template.h"
+#include "engine/scene/template.h"
 
 namespace trellway {
 

@@ -8,10 +8,10 @@
 
 #include "engine/draw/camera.h"
 #include "engine/draw/graphic.h"
+#include "engine/scene/world.h"
 #include "engine/screen.h"
 #include "engine/time.h"
 #include "engine/ui/text.h"
-#include "engine/world.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/video/page_file.h"

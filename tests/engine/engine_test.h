@@ -8,8 +8,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/engine.h"
-#include "engine/spawn_pool.h"
-#include "engine/world.h"
+#include "engine/scene/spawn_pool.h"
+#include "engine/scene/world.h"
 
 namespace trellway {
 

@@ -1,5 +1,5 @@
-#include "engine/animator.h"
 #include "engine/engine_test.h"
+#include "engine/motion/animator.h"
 
 namespace trellway {
 namespace {

@@ -8,7 +8,7 @@
 #include "data/net/web_command.h"
 #include "data/resources/asset_bundle.h"
 #include "data/server_data_table.h"
-#include "engine/world.h"
+#include "engine/scene/world.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 

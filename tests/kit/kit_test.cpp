@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/failure.h"
+#include "engine/diagnostics/failure.h"
 #include "engine/input.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
-#include "engine/world.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/draw/graphic.h"
+#include "engine/scene/world.h"
 #include "engine/time.h"
-#include "engine/world.h"
 #include "shell/util/utils.h"
 
 namespace trellway {

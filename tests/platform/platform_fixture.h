@@ -3,8 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/world.h"
 #include "engine/time.h"
-#include "engine/world.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 

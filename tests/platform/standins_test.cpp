@@ -1,5 +1,5 @@
-#include "engine/log.h"
-#include "engine/template.h"
+#include "engine/diagnostics/log.h"
+#include "engine/scene/template.h"
 #include "engine/ui/event_system.h"
 #include "platform/platform_fixture.h"
 #include "platform/standins/sheet.h"

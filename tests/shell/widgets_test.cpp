@@ -2,8 +2,8 @@
 
 #include "engine/draw/particle_system.h"
 #include "engine/engine.h"
+#include "engine/scene/world.h"
 #include "engine/ui/text.h"
-#include "engine/world.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "session/hud/c_panel.h"

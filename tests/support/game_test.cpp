@@ -4,8 +4,8 @@
 #include <ranges>
 
 #include "board/board_geometry.h"
-#include "engine/failure.h"
-#include "engine/log.h"
+#include "engine/diagnostics/failure.h"
+#include "engine/diagnostics/log.h"
 #include "shell/popups/popup_manager.h"
 
 namespace trellway {

@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "level/board_position.h"
-#include "level/goal_target.h"
-#include "level/packet_game_level_data.h"
-#include "level/packet_game_map_data.h"
+#include "level/format/packet_game_level_data.h"
+#include "level/format/packet_game_map_data.h"
+#include "level/kinds/goal_target.h"
 
 namespace trellway {
 

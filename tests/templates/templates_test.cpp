@@ -1,5 +1,5 @@
+#include "engine/diagnostics/failure.h"
 #include "engine/engine.h"
-#include "engine/failure.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/util/enum_name.h"
 #include "support/game_test.h"

@@ -1,6 +1,6 @@
 #include "drive/driver.h"
 #include "drive/game_view.h"
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 #include "engine/ui/event_system.h"
 
 namespace trellway {

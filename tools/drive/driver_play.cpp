@@ -3,7 +3,7 @@
 #include "data/player_data_manager.h"
 #include "drive/driver.h"
 #include "drive/game_view.h"
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 #include "level/map_data.h"
 #include "platform/platform.h"
 #include "session/game_main.h"

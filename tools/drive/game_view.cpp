@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "board/block_interface.h"
-#include "board/board_manager.h"
-#include "board/control_assistant.h"
-#include "board/slot.h"
+#include "board/cells/block_interface.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
+#include "board/moves/control_assistant.h"
 #include "chips/simple_chip.h"
+#include "engine/diagnostics/log.h"
 #include "engine/draw/camera.h"
-#include "engine/log.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"

@@ -5,8 +5,8 @@
 
 #include "drive/commands.h"
 #include "drive/driver.h"
-#include "engine/failure.h"
-#include "engine/log.h"
+#include "engine/diagnostics/failure.h"
+#include "engine/diagnostics/log.h"
 
 namespace trellway {
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <set>
 
-#include "board/block_interface.h"
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/block_interface.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "chips/chip.h"
 #include "session/game_main.h"
 #include "shell/util/utils.h"

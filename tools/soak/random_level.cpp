@@ -7,9 +7,9 @@
 
 #include "board/board_geometry.h"
 #include "level/format/field_text.h"
+#include "level/format/packet_game_level_data.h"
+#include "level/format/packet_game_map_data.h"
 #include "level/map_data.h"
-#include "level/packet_game_level_data.h"
-#include "level/packet_game_map_data.h"
 
 namespace trellway {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "drive/commands.h"
 #include "drive/driver.h"
-#include "engine/failure.h"
+#include "engine/diagnostics/failure.h"
 #include "platform/platform.h"
 
 namespace trellway {

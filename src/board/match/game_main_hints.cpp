@@ -1,6 +1,6 @@
 // The moves that the player could make, and the hint that points one out.
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "chips/mixes/bomb_mix_effect.h"
 #include "engine/random.h"
 #include "engine/time.h"

@@ -1,6 +1,6 @@
 // The search for matches in every frame, and what a match crushes, makes and scores.
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "chips/chip.h"
 #include "level/map_data.h"
 #include "services/analytics/app_event_manager.h"

@@ -1,7 +1,7 @@
 // Rearranging the ordinary chips: by itself when no move is left, and for the shuffle booster.
-#include "board/animation_assistant.h"
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
+#include "board/moves/animation_assistant.h"
 #include "chips/chip.h"
 #include "chips/pools/spawn_string_effect.h"
 #include "engine/random.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 
-#include "board/block_interface.h"
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/block_interface.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "chips/idle/animation_decorations.h"
 #include "engine/random.h"
 #include "level/map_data.h"

@@ -1,7 +1,7 @@
 #include "chips/idle/animation_decorations.h"
 
 #include "chips/idle/animation_controller.h"
-#include "engine/animator.h"
+#include "engine/motion/animator.h"
 
 namespace trellway {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/animator.h"
+#include "engine/motion/animator.h"
 
 namespace trellway {
 

@@ -1,8 +1,8 @@
 #include "chips/idle/animation_object.h"
 
 #include "chips/idle/animation_controller.h"
-#include "engine/animator.h"
 #include "engine/draw/particle_system.h"
+#include "engine/motion/animator.h"
 
 namespace trellway {
 

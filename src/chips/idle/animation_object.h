@@ -1,7 +1,7 @@
 // AnimationObject: the base of all that animates while the player thinks: chips, blocks and board decorations.
 #pragma once
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 namespace trellway {
 

@@ -1,7 +1,7 @@
 #include "chips/mixes/bomb_pair_mixes.h"
 
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "chips/blast.h"
 #include "chips/pools/pool_manager.h"
 #include "chips/pools/spawn_string_effect.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "board/board_manager.h"
-#include "board/slot.h"
-#include "board/slot_gravity.h"
+#include "board/cells/slot.h"
+#include "board/cells/slot_gravity.h"
+#include "board/manager/board_manager.h"
 #include "chips/blast.h"
 #include "chips/pools/pool_manager.h"
 #include "chips/pools/spawn_string_block.h"

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "board/block_interface.h"
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/block_interface.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "chips/blast.h"
 #include "chips/pools/pool_manager.h"
 #include "chips/pools/spawn_string_block.h"
 #include "chips/pools/spawn_string_effect.h"
+#include "engine/motion/tween.h"
 #include "engine/random.h"
 #include "engine/time.h"
-#include "engine/tween.h"
 #include "session/game_main.h"
 #include "shell/sound_sfx.h"
 #include "shell/util/utils.h"

@@ -1,11 +1,11 @@
 #include "chips/mixes/rolling_candy.h"
 
-#include "board/board_manager.h"
-#include "board/slot.h"
-#include "board/slot_gravity.h"
+#include "board/cells/slot.h"
+#include "board/cells/slot_gravity.h"
+#include "board/manager/board_manager.h"
 #include "chips/pools/pool_manager.h"
 #include "chips/pools/spawn_string_block.h"
-#include "engine/tween.h"
+#include "engine/motion/tween.h"
 #include "session/game_main.h"
 #include "shell/util/utils.h"
 

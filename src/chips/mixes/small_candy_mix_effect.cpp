@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "board/block_interface.h"
-#include "board/board_manager.h"
-#include "board/slot.h"
-#include "board/slot_gravity.h"
+#include "board/cells/block_interface.h"
+#include "board/cells/slot.h"
+#include "board/cells/slot_gravity.h"
+#include "board/manager/board_manager.h"
 #include "chips/blast.h"
 #include "chips/candy_chip.h"
 #include "chips/mixes/large_candy_mix_effect.h"

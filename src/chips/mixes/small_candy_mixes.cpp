@@ -1,6 +1,6 @@
 #include "chips/mixes/small_candy_mixes.h"
 
-#include "board/slot.h"
+#include "board/cells/slot.h"
 #include "chips/pools/spawn_string_block.h"
 #include "chips/pools/spawn_string_effect.h"
 

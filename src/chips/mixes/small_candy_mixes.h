@@ -2,7 +2,7 @@
 #pragma once
 
 #include "chips/mixes/small_candy_mix_effect.h"
-#include "engine/template.h"
+#include "engine/scene/template.h"
 
 namespace trellway {
 

@@ -1,7 +1,7 @@
 // PoolManager: the three pools of the "GamePool" scene, which last from the first level to the end of the run.
 #pragma once
 
-#include "engine/spawn_pool.h"
+#include "engine/scene/spawn_pool.h"
 
 namespace trellway {
 

@@ -7,7 +7,7 @@
 #include "data/cache/data_encryption.h"
 #include "data/net/json_rows.h"
 #include "data/server_data_table.h"
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 #include "platform/codec.h"
 #include "platform/files.h"
 #include "platform/settings.h"

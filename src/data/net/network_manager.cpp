@@ -3,7 +3,7 @@
 #include <ranges>
 
 #include "data/net/web_command.h"
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 #include "services/device/irv_manager.h"
 #include "services/voskel_game_settings.h"
 

@@ -3,8 +3,8 @@
 
 #include "data/net/facebook_user_data.h"
 #include "data/net/packet_base.h"
-#include "level/packet_game_level_data.h"
-#include "level/packet_game_map_data.h"
+#include "level/format/packet_game_level_data.h"
+#include "level/format/packet_game_map_data.h"
 
 namespace trellway {
 

@@ -4,7 +4,7 @@
 
 #include "data/net/json_rows.h"
 #include "data/net/network_manager.h"
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 #include "platform/codec.h"
 #include "shell/util/utils.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "data/resources/asset_bundle.h"
-#include "engine/component.h"
+#include "engine/scene/component.h"
 
 namespace trellway {
 

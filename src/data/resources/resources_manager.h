@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/template.h"
 #include "engine/singleton.h"
-#include "engine/template.h"
 
 namespace trellway {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 #include "shell/util/json_fields.h"
 #include "shell/util/utils.h"
 

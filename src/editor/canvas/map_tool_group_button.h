@@ -1,7 +1,7 @@
 // The buttons over the canvas that place and remove moving and rotating groups, and show those that are there.
 #pragma once
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "level/map_data_slot_group.h"
 
 namespace trellway {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/color.h"
-#include "engine/ref.h"
-#include "level/block_type.h"
+#include "engine/scene/ref.h"
 #include "level/board_position.h"
-#include "level/chip_type.h"
-#include "level/drop_direction.h"
+#include "level/kinds/block_type.h"
+#include "level/kinds/chip_type.h"
+#include "level/kinds/drop_direction.h"
 
 namespace trellway {
 

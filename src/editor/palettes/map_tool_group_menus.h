@@ -1,7 +1,7 @@
 // The settings of the next moving or rotating group. While one is shown, the canvas offers the places where it fits.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/scene/component.h"
 #include "level/map_board_data.h"
 
 namespace trellway {

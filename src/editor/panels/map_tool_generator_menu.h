@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/template.h"
+#include "engine/scene/template.h"
 #include "level/map_data_generator_drop.h"
 
 namespace trellway {

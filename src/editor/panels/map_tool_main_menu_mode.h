@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/component.h"
+#include "engine/scene/component.h"
 
 namespace trellway {
 

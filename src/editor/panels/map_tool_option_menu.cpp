@@ -6,8 +6,8 @@
 #include "editor/map_tool_manager.h"
 #include "editor/map_tool_support.h"
 #include "editor/panels/map_tool_top_menu.h"
+#include "engine/motion/tween.h"
 #include "engine/screen.h"
-#include "engine/tween.h"
 #include "services/build_number.h"
 
 namespace trellway {

@@ -1,8 +1,8 @@
 // The drawer at the editor's right edge: the build number, and copying one level onto another. It starts the load.
 #pragma once
 
-#include "engine/component.h"
-#include "engine/tween.h"
+#include "engine/motion/tween.h"
+#include "engine/scene/component.h"
 
 namespace trellway {
 

@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "engine/component.h"
 #include "engine/event.h"
-#include "level/goal_target.h"
+#include "engine/scene/component.h"
+#include "level/kinds/goal_target.h"
 #include "level/level_limits.h"
 
 namespace trellway {

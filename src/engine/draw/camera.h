@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 namespace trellway {
 

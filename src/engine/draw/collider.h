@@ -1,7 +1,7 @@
 // Collider: a box, centred on its object, that picking can find.
 #pragma once
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 namespace trellway {
 

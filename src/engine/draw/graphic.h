@@ -6,7 +6,7 @@
 #include "engine/color.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/sprite.h"
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 namespace trellway {
 

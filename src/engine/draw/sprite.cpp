@@ -3,8 +3,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "engine/failure.h"
-#include "engine/log.h"
+#include "engine/diagnostics/failure.h"
+#include "engine/diagnostics/log.h"
 
 namespace trellway {
 namespace {

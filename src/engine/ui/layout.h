@@ -1,7 +1,7 @@
 // Layouts: they place their object's active children, in order and by the children's own sizes, late in every frame.
 #pragma once
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 namespace trellway {
 

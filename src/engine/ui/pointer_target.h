@@ -3,7 +3,7 @@
 
 #include "engine/event.h"
 #include "engine/input.h"
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 namespace trellway {
 

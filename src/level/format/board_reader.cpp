@@ -3,8 +3,8 @@
 
 #include "level/format/cell_reader.h"
 #include "level/format/field_text.h"
+#include "level/format/packet_game_map_data.h"
 #include "level/map_board_data.h"
-#include "level/packet_game_map_data.h"
 #include "level/pick_list.h"
 #include "shell/util/text.h"
 

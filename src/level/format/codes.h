@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "level/chip_type.h"
-#include "level/powerup.h"
+#include "level/kinds/chip_type.h"
+#include "level/kinds/powerup.h"
 
 namespace trellway {
 

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "level/board_position.h"
-#include "level/goal_target.h"
+#include "level/kinds/goal_target.h"
 #include "level/level_format_error.h"
 
 namespace trellway {

@@ -1,7 +1,7 @@
 // What the game needs of an ad network.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/scene/component.h"
 
 namespace trellway {
 

@@ -1,6 +1,6 @@
 #include "meta/ads/ad_network_mediation.h"
 
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 #include "platform/settings.h"
 #include "shell/scenes/scene_control_manager.h"
 

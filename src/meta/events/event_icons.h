@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/events/event_constants.h"
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 namespace trellway {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/events/event_constants.h"
-#include "engine/ref.h"
+#include "engine/scene/ref.h"
 
 namespace trellway {
 

@@ -5,7 +5,7 @@
 
 #include "data/localizing_string_manager.h"
 #include "data/player_data_manager.h"
-#include "engine/animator.h"
+#include "engine/motion/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"

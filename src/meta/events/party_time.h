@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/tween.h"
+#include "engine/motion/tween.h"
 #include "shell/popups/popup.h"
 
 namespace trellway {

@@ -7,7 +7,7 @@
 #include "data/events/calendars.h"
 #include "data/localizing_string_manager.h"
 #include "data/player_data_manager.h"
-#include "engine/tween.h"
+#include "engine/motion/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/map_data.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/motion/tween.h"
 #include "engine/time.h"
-#include "engine/tween.h"
 #include "engine/ui/image.h"
 #include "shell/sound_sfx.h"
 

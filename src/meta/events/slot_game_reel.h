@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/draw/sprite.h"
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 namespace trellway {
 

@@ -5,8 +5,8 @@
 #include <span>
 
 #include "data/player_data_manager.h"
+#include "engine/motion/tween.h"
 #include "engine/random.h"
-#include "engine/tween.h"
 #include "services/analytics/app_event_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound_sfx.h"

@@ -6,7 +6,7 @@
 
 #include "engine/draw/sprite.h"
 #include "engine/per_run.h"
-#include "engine/template.h"
+#include "engine/scene/template.h"
 #include "meta/events/lobby_controllers.h"
 #include "shell/scenes/scene_class.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/draw/sprite.h"
-#include "engine/template.h"
+#include "engine/scene/template.h"
 
 namespace trellway {
 

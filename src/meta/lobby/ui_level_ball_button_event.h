@@ -1,7 +1,7 @@
 // UILevelBallButtonEvent: a level's ball on the map. Its object is named by the level's number.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/scene/component.h"
 
 namespace trellway {
 

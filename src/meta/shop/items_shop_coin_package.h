@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "meta/shop/coin_shop_type.h"
 #include "meta/store/offer_widgets.h"
 

@@ -5,7 +5,7 @@
 
 #include "data/booster_type.h"
 #include "data/net/table_rows.h"
-#include "engine/template.h"
+#include "engine/scene/template.h"
 #include "shell/popups/popup.h"
 
 namespace trellway {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "data/player_data_manager.h"
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 #include "meta/ads/ad_network_manager.h"
 #include "platform/services/attribution.h"
 #include "platform/settings.h"

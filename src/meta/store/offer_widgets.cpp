@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/tween.h"
+#include "engine/motion/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/ui_manager.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/server_item_index.h"
-#include "engine/ref.h"
+#include "engine/scene/ref.h"
 
 namespace trellway {
 

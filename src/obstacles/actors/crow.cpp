@@ -1,10 +1,10 @@
 #include "obstacles/actors/crow.h"
 
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "chips/chip.h"
 #include "chips/pools/spawn_string_game_playing.h"
-#include "engine/tween.h"
+#include "engine/motion/tween.h"
 #include "obstacles/movers/cell_contents.h"
 #include "session/game_main.h"
 #include "shell/sound_sfx.h"

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "level/side.h"
+#include "level/kinds/side.h"
 #include "obstacles/obstacle.h"
 
 namespace trellway {

@@ -1,9 +1,9 @@
 #include "obstacles/actors/green_slime.h"
 
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "chips/pools/spawn_string_effect.h"
-#include "engine/animator.h"
+#include "engine/motion/animator.h"
 #include "obstacles/board_hold.h"
 #include "shell/sound_sfx.h"
 #include "shell/util/utils.h"

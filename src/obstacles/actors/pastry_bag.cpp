@@ -1,7 +1,7 @@
 #include "obstacles/actors/pastry_bag.h"
 
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "chips/idle/animation_controller.h"
 #include "chips/pools/spawn_string_effect.h"
 #include "chips/simple_chip.h"

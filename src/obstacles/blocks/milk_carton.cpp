@@ -1,6 +1,6 @@
 #include "obstacles/blocks/milk_carton.h"
 
-#include "board/board_manager.h"
+#include "board/manager/board_manager.h"
 #include "session/game_main.h"
 
 namespace trellway {

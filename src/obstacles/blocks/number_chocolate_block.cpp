@@ -1,9 +1,9 @@
 #include "obstacles/blocks/number_chocolate_block.h"
 
-#include "board/slot.h"
+#include "board/cells/slot.h"
 #include "chips/number_chocolate_chip.h"
 #include "chips/pools/spawn_string_block.h"
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 
 namespace trellway {
 namespace {

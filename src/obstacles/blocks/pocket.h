@@ -1,7 +1,7 @@
 // Pocket: catches the candies that are rolled into it, and sends them to the goal.
 #pragma once
 
-#include "level/side.h"
+#include "level/kinds/side.h"
 #include "obstacles/obstacle.h"
 
 namespace trellway {

@@ -1,7 +1,7 @@
 #include "obstacles/blocks/rescue_friend.h"
 
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "session/flight_object.h"
 #include "session/game_main.h"
 #include "shell/sound_sfx.h"

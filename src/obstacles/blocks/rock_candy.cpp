@@ -1,7 +1,7 @@
 #include "obstacles/blocks/rock_candy.h"
 
 #include "chips/pools/pool_manager.h"
-#include "engine/tween.h"
+#include "engine/motion/tween.h"
 #include "session/game_main.h"
 
 namespace trellway {

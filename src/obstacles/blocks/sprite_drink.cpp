@@ -1,6 +1,6 @@
 #include "obstacles/blocks/sprite_drink.h"
 
-#include "board/slot.h"
+#include "board/cells/slot.h"
 #include "session/game_main.h"
 
 namespace trellway {

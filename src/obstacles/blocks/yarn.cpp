@@ -1,9 +1,9 @@
 #include "obstacles/blocks/yarn.h"
 
+#include "board/cells/slot.h"
 #include "board/content_assistant.h"
-#include "board/slot.h"
 #include "chips/pools/spawn_string_effect.h"
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 #include "shell/sound_sfx.h"
 #include "shell/util/utils.h"
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "level/side.h"
+#include "level/kinds/side.h"
 #include "obstacles/obstacle.h"
 
 namespace trellway {

@@ -1,7 +1,7 @@
 // Scrolling a dig board by one line. Play does not start it.
-#include "board/block_interface.h"
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/block_interface.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "chips/chip.h"
 #include "chips/pools/pool_manager.h"
 #include "level/map_data.h"

@@ -1,8 +1,8 @@
 #include "obstacles/movers/cell_contents.h"
 
-#include "board/slot.h"
+#include "board/cells/slot.h"
 #include "chips/chip.h"
-#include "engine/tween.h"
+#include "engine/motion/tween.h"
 #include "obstacles/obstacle.h"
 
 namespace trellway {

@@ -1,8 +1,8 @@
 // CellContents: the chip and block of a cell on their way to another cell.
 #pragma once
 
-#include "engine/ease.h"
 #include "engine/math.h"
+#include "engine/motion/ease.h"
 
 namespace trellway {
 

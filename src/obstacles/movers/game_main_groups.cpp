@@ -1,12 +1,12 @@
 // Groups of whole cells that slide between two places, or turn a quarter round.
 #include <algorithm>
 
-#include "board/block_interface.h"
-#include "board/board_manager.h"
-#include "board/slot.h"
-#include "board/slot_generator.h"
+#include "board/cells/block_interface.h"
+#include "board/cells/slot.h"
+#include "board/cells/slot_generator.h"
+#include "board/manager/board_manager.h"
 #include "chips/chip.h"
-#include "engine/tween.h"
+#include "engine/motion/tween.h"
 #include "obstacles/board_hold.h"
 #include "session/game_main.h"
 #include "shell/sound_sfx.h"

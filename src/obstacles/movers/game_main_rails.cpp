@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <set>
 
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "obstacles/board_hold.h"
 #include "obstacles/movers/cell_contents.h"
 #include "session/game_main.h"

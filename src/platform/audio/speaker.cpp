@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 
 namespace trellway {
 namespace {

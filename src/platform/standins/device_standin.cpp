@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 #include <sys/utsname.h>
 
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 #include "platform/standins/sheet.h"
 
 namespace trellway {

@@ -1,7 +1,7 @@
 #include "platform/standins/sheet.h"
 
 #include "engine/per_run.h"
-#include "engine/template.h"
+#include "engine/scene/template.h"
 #include "engine/ui/event_system.h"
 
 namespace trellway {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/failure.h"
+#include "engine/diagnostics/failure.h"
 
 namespace trellway {
 namespace {

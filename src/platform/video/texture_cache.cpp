@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/failure.h"
+#include "engine/diagnostics/failure.h"
 #include "platform/pictures.h"
 #include "platform/video/page_file.h"
 

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 #include "platform/codec.h"
 
 namespace trellway {

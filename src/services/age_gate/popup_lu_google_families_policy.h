@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/component.h"
 #include "engine/event.h"
 #include "engine/per_run.h"
+#include "engine/scene/component.h"
 
 namespace trellway {
 

@@ -1,6 +1,6 @@
 #include "services/device/irv_manager.h"
 
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 #include "meta/store/iap_manager.h"
 #include "shell/util/enum_name.h"
 

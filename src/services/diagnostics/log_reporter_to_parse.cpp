@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/player_data_manager.h"
-#include "engine/exception_watch.h"
+#include "engine/diagnostics/exception_watch.h"
 #include "platform/http.h"
 #include "platform/services/device.h"
 #include "platform/settings.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/component.h"
+#include "engine/scene/component.h"
 #include "platform/settings.h"
 
 namespace trellway {

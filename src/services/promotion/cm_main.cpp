@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "meta/lobby/scene_lobby.h"
 #include "platform/http.h"
 #include "platform/pictures.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/component.h"
 #include "engine/draw/sprite.h"
+#include "engine/scene/component.h"
 
 namespace trellway {
 

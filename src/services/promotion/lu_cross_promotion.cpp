@@ -6,7 +6,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 #include "platform/http.h"
 #include "platform/pictures.h"
 #include "platform/preferences.h"

@@ -1,6 +1,6 @@
 #include "session/boosters/booster.h"
 
-#include "board/control_assistant.h"
+#include "board/moves/control_assistant.h"
 #include "data/player_data_manager.h"
 #include "engine/draw/particle_system.h"
 #include "engine/input.h"

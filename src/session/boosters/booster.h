@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/booster_type.h"
-#include "engine/template.h"
+#include "engine/scene/template.h"
 
 namespace trellway {
 

@@ -1,6 +1,6 @@
 #include "session/boosters/booster_candy_pack.h"
 
-#include "board/slot.h"
+#include "board/cells/slot.h"
 #include "chips/blast.h"
 #include "chips/mixes/rainbow_rainbow_mix_effect.h"
 #include "chips/pools/spawn_string_block.h"

@@ -1,6 +1,6 @@
 #include "session/boosters/booster_line_bomb.h"
 
-#include "board/slot.h"
+#include "board/cells/slot.h"
 #include "chips/chip.h"
 #include "chips/pools/spawn_string_block.h"
 #include "shell/sound_sfx.h"

@@ -1,8 +1,8 @@
 #include "session/boosters/booster_magic_hammer.h"
 
-#include "board/block_interface.h"
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/block_interface.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "chips/chip.h"
 #include "obstacles/actors/candy_factory.h"
 #include "obstacles/actors/stunnable.h"

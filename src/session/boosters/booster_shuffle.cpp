@@ -1,7 +1,7 @@
 #include "session/boosters/booster_shuffle.h"
 
 #include "data/player_data_manager.h"
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 #include "engine/ui/text.h"
 #include "services/analytics/app_event_manager.h"
 #include "services/device/irv_manager.h"

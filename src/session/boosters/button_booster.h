@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/booster_type.h"
-#include "engine/component.h"
+#include "engine/scene/component.h"
 
 namespace trellway {
 

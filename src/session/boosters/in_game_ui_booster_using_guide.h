@@ -6,7 +6,7 @@
 
 #include "data/booster_type.h"
 #include "engine/draw/sprite.h"
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 namespace trellway {
 

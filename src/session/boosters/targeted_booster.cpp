@@ -1,8 +1,8 @@
 #include "session/boosters/targeted_booster.h"
 
-#include "board/board_manager.h"
-#include "board/control_assistant.h"
-#include "board/slot.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
+#include "board/moves/control_assistant.h"
 #include "chips/chip.h"
 #include "data/localizing_string_manager.h"
 #include "engine/input.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/template.h"
+#include "engine/scene/template.h"
 #include "session/boosters/booster.h"
 #include "shell/sfx_index.h"
 

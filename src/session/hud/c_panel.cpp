@@ -1,6 +1,6 @@
 #include "session/hud/c_panel.h"
 
-#include "engine/animator.h"
+#include "engine/motion/animator.h"
 #include "engine/time.h"
 
 namespace trellway {

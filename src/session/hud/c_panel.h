@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/component.h"
 #include "engine/per_run.h"
+#include "engine/scene/component.h"
 
 namespace trellway {
 

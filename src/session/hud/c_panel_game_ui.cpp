@@ -1,7 +1,7 @@
 #include "session/hud/c_panel_game_ui.h"
 
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "engine/draw/camera.h"
 #include "engine/random.h"
 #include "engine/time.h"

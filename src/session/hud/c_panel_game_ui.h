@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/draw/sprite.h"
-#include "engine/tween.h"
+#include "engine/motion/tween.h"
 #include "level/level_limits.h"
 #include "level/map_data_collect_block.h"
 #include "session/hud/c_panel.h"

@@ -1,7 +1,7 @@
 // The board mask: four strips of the background, laid over all that lies around a window on the board.
 #include <array>
 
-#include "board/board_manager.h"
+#include "board/manager/board_manager.h"
 #include "engine/draw/camera.h"
 #include "engine/screen.h"
 #include "engine/ui/image.h"

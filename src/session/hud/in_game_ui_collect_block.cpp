@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "board/board_manager.h"
+#include "board/manager/board_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "session/game_main.h"

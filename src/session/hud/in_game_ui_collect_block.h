@@ -1,9 +1,9 @@
 // InGameUICollectBlock: one goal in the HUD: its icon, the number still to collect and a check mark once it is met.
 #pragma once
 
-#include "engine/component.h"
 #include "engine/draw/sprite.h"
-#include "level/collect_block_type.h"
+#include "engine/scene/component.h"
+#include "level/kinds/collect_block_type.h"
 
 namespace trellway {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/draw/sprite.h"
-#include "engine/template.h"
-#include "engine/tween.h"
+#include "engine/motion/tween.h"
+#include "engine/scene/template.h"
 #include "level/level_limits.h"
 #include "level/map_data_collect_block.h"
 

@@ -1,7 +1,7 @@
 // The swell with which the HUD points at a number or an icon that has changed.
 #pragma once
 
-#include "engine/tween.h"
+#include "engine/motion/tween.h"
 
 namespace trellway {
 

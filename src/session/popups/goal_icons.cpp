@@ -1,6 +1,6 @@
 #include "session/popups/goal_icons.h"
 
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/map_data.h"

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "engine/component.h"
 #include "engine/draw/sprite.h"
-#include "level/collect_block_type.h"
+#include "engine/scene/component.h"
+#include "level/kinds/collect_block_type.h"
 
 namespace trellway {
 

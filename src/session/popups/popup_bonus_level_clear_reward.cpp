@@ -4,8 +4,8 @@
 
 #include "data/localizing_string_manager.h"
 #include "data/player_data_manager.h"
+#include "engine/motion/tween.h"
 #include "engine/random.h"
-#include "engine/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/map_data.h"

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/draw/sprite.h"
-#include "engine/template.h"
+#include "engine/scene/template.h"
 #include "shell/popups/popup.h"
 
 namespace trellway {

@@ -6,7 +6,7 @@
 
 #include "data/server_item_index.h"
 #include "engine/per_run.h"
-#include "engine/template.h"
+#include "engine/scene/template.h"
 #include "platform/audio/sound_manager.h"
 #include "services/analytics/funnels.h"
 #include "shell/popups/popup.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/per_run.h"
-#include "engine/template.h"
+#include "engine/scene/template.h"
 #include "session/popups/popup_game_message.h"
 
 namespace trellway {

@@ -1,7 +1,7 @@
 // PopupGameOver: the offer to go on with a lost level, for coins or for an ad. Closing it gives the level up.
 #pragma once
 
-#include "engine/template.h"
+#include "engine/scene/template.h"
 #include "session/popups/sliding_popup.h"
 
 namespace trellway {

@@ -1,6 +1,6 @@
 #include "session/popups/popup_game_quit.h"
 
-#include "board/board_manager.h"
+#include "board/manager/board_manager.h"
 #include "engine/ui/image.h"
 #include "session/game_main.h"
 #include "shell/sound_sfx.h"

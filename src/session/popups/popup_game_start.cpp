@@ -1,7 +1,7 @@
 #include "session/popups/popup_game_start.h"
 
 #include "data/localizing_string_manager.h"
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 #include "engine/ui/text.h"
 #include "meta/ads/ad_network_manager.h"
 #include "session/scene_game.h"

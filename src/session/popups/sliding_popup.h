@@ -1,7 +1,7 @@
 // SlidingPopup: the base of the popups that rise from below the screen over a level.
 #pragma once
 
-#include "engine/tween.h"
+#include "engine/motion/tween.h"
 #include "shell/popups/popup.h"
 
 namespace trellway {

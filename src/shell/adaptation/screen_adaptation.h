@@ -1,7 +1,7 @@
 // Components that fit the interface to the shape of the screen.
 #pragma once
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "engine/screen.h"
 
 namespace trellway {

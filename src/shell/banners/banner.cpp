@@ -1,7 +1,7 @@
 #include "shell/banners/banner.h"
 
+#include "engine/motion/tween.h"
 #include "engine/screen.h"
-#include "engine/tween.h"
 #include "platform/services/device.h"
 #include "shell/banners/banner_manager.h"
 #include "shell/sound_sfx.h"

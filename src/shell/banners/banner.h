@@ -1,7 +1,7 @@
 // A strip that slides down from the top edge, stays a moment and slides back, without blocking the screen.
 #pragma once
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 namespace trellway {
 

@@ -1,6 +1,6 @@
 #include "shell/banners/banner_manager.h"
 
-#include "engine/template.h"
+#include "engine/scene/template.h"
 #include "shell/util/enum_name.h"
 
 namespace trellway {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/motion/tween.h"
 #include "engine/time.h"
-#include "engine/tween.h"
 #include "services/global_setting.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_control_manager.h"

@@ -8,7 +8,7 @@
 
 #include "engine/date_time.h"
 #include "engine/event.h"
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "shell/popups/popup_type.h"
 
 namespace trellway {

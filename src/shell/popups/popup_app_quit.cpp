@@ -2,7 +2,7 @@
 
 #include "data/server_data_table.h"
 #include "engine/draw/graphic.h"
-#include "engine/world.h"
+#include "engine/scene/world.h"
 #include "services/promotion/cm_main.h"
 #include "services/promotion/lu_cross_promotion.h"
 #include "shell/popups/popup_manager.h"

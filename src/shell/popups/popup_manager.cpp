@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
-#include "engine/failure.h"
+#include "engine/diagnostics/failure.h"
 #include "engine/ui/canvas.h"
 #include "shell/ui_manager.h"
 #include "shell/util/enum_name.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/template.h"
 #include "engine/singleton.h"
-#include "engine/template.h"
 #include "shell/popups/popup.h"
 #include "shell/popups/popup_common.h"
 

@@ -2,9 +2,9 @@
 
 #include "data/player_data_manager.h"
 #include "data/server_data_table.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "engine/world.h"
 #include "meta/ads/ad_network_manager.h"
 #include "platform/services/device.h"
 #include "services/build_number.h"

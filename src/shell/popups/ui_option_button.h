@@ -1,7 +1,7 @@
 // The gear button, which opens the settings.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/scene/component.h"
 
 namespace trellway {
 

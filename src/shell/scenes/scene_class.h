@@ -1,7 +1,7 @@
 // The root component of a scene, through which the scene switcher shows and hides it.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/scene/component.h"
 #include "shell/scenes/scene_type.h"
 
 namespace trellway {

@@ -1,6 +1,6 @@
 #include "shell/scenes/scene_control_manager.h"
 
-#include "engine/template.h"
+#include "engine/scene/template.h"
 #include "platform/audio/sound_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/ui_scene_loading.h"

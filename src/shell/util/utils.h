@@ -16,8 +16,8 @@
 #include "engine/random.h"
 #include "engine/routine.h"
 #include "level/board_position.h"
-#include "level/rescue_ginger_man_size.h"
-#include "level/side.h"
+#include "level/kinds/rescue_ginger_man_size.h"
+#include "level/kinds/side.h"
 
 namespace trellway {
 

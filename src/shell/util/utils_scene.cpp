@@ -1,6 +1,6 @@
 // The helpers that need a running scene.
 #include "engine/draw/graphic.h"
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "engine/time.h"
 #include "shell/util/transform_extension.h"
 #include "shell/util/utils.h"

@@ -1,6 +1,6 @@
 #include "shell/widgets/do_tween_loop_animation.h"
 
-#include "engine/animator.h"
+#include "engine/motion/animator.h"
 
 namespace trellway {
 

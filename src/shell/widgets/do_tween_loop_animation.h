@@ -1,7 +1,7 @@
 // Plays the animator on its object again from the beginning, at intervals.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/scene/component.h"
 
 namespace trellway {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/color.h"
-#include "engine/component.h"
 #include "engine/draw/graphic.h"
+#include "engine/scene/component.h"
 
 namespace trellway {
 

@@ -1,7 +1,7 @@
 // Tweeners that swing a position or a scale towards a target and ring down to where they began.
 #pragma once
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "shell/widgets/ui_tweener.h"
 
 namespace trellway {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "engine/time.h"
 #include "session/hud/c_panel.h"
 

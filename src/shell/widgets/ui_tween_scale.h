@@ -1,7 +1,7 @@
 // A pulse that draws the eye: a few quick wobbles in scale, then a rest.
 #pragma once
 
-#include "engine/tween.h"
+#include "engine/motion/tween.h"
 
 namespace trellway {
 

@@ -1,7 +1,7 @@
 // A tween that a template sets up on an object: it plays once each time it is enabled.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/scene/component.h"
 
 namespace trellway {
 

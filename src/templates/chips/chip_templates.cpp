@@ -12,7 +12,7 @@
 #include "chips/rainbow_bomb.h"
 #include "chips/simple_bomb.h"
 #include "chips/simple_chip.h"
-#include "engine/animator.h"
+#include "engine/motion/animator.h"
 #include "templates/board/board_templates.h"
 #include "templates/effects/effect_table.h"
 #include "templates/templates.h"

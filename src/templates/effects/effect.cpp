@@ -3,7 +3,7 @@
 #include <array>
 
 #include "chips/chip.h"
-#include "engine/animator.h"
+#include "engine/motion/animator.h"
 #include "engine/ui/canvas.h"
 #include "templates/kit/kit.h"
 

@@ -6,7 +6,7 @@
 
 #include "chips/chip.h"
 #include "chips/pools/catalogue.h"
-#include "engine/template.h"
+#include "engine/scene/template.h"
 #include "templates/effects/effect.h"
 
 namespace trellway {

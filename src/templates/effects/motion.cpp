@@ -1,4 +1,4 @@
-#include "engine/animator.h"
+#include "engine/motion/animator.h"
 #include "templates/effects/effect.h"
 
 namespace trellway {

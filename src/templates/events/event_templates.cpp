@@ -2,7 +2,7 @@
 #include "templates/events/event_templates.h"
 
 #include "data/events/server_event_data.h"
-#include "engine/animator.h"
+#include "engine/motion/animator.h"
 #include "meta/events/event_icons.h"
 #include "meta/events/party_time.h"
 #include "templates/kit/motion.h"

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "engine/template.h"
+#include "engine/scene/template.h"
 #include "shell/popups/popup.h"
 #include "templates/kit/kit.h"
 

@@ -1,6 +1,6 @@
 #include "templates/kit/motion.h"
 
-#include "engine/animator.h"
+#include "engine/motion/animator.h"
 
 namespace trellway::kit {
 namespace {

@@ -1,5 +1,5 @@
 // The scene "Lobby": the logo over the list of episodes, each of which opens into a road of level balls.
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 #include "engine/ui/canvas.h"
 #include "meta/lobby/episodes.h"
 #include "meta/lobby/lobby_manager.h"

@@ -1,9 +1,9 @@
 // The blocks, the rock candy, and the effects that belong to one of them alone.
-#include "board/board_manager.h"
+#include "board/manager/board_manager.h"
 #include "chips/idle/animation_controller.h"
 #include "chips/number_chocolate_chip.h"
-#include "engine/animator.h"
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
+#include "engine/motion/animator.h"
 #include "obstacles/actors/candy_factory.h"
 #include "obstacles/actors/crow.h"
 #include "obstacles/actors/green_slime.h"

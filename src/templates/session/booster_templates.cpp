@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/animator.h"
+#include "engine/motion/animator.h"
 #include "engine/ui/canvas.h"
 #include "session/boosters/button_booster.h"
 #include "session/boosters/in_game_ui_booster_using_guide.h"

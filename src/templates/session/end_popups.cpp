@@ -1,8 +1,8 @@
 #include <array>
 
-#include "engine/animator.h"
+#include "engine/diagnostics/log.h"
 #include "engine/draw/particle_system.h"
-#include "engine/log.h"
+#include "engine/motion/animator.h"
 #include "engine/ui/canvas.h"
 #include "meta/shop/items_shop_coin_package.h"
 #include "meta/shop/popup_shop_coin.h"

@@ -1,7 +1,7 @@
 // The scene "Game": the background, the board with its two cameras, the session and its effects, and the HUD.
 #include "chips/idle/animation_controller.h"
+#include "engine/scene/spawn_pool.h"
 #include "engine/screen.h"
-#include "engine/spawn_pool.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "session/game_main.h"

@@ -3,7 +3,7 @@
 
 #include "data/player_data_manager.h"
 #include "data/server_data_table.h"
-#include "engine/animator.h"
+#include "engine/motion/animator.h"
 #include "engine/screen.h"
 #include "session/popups/goal_icons.h"
 #include "session/popups/popup_game_message_start.h"

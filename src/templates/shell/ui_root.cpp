@@ -1,8 +1,8 @@
 #include <utility>
 
 #include "data/server_item_index.h"
-#include "engine/animator.h"
 #include "engine/draw/particle_system.h"
+#include "engine/motion/animator.h"
 #include "engine/ui/canvas.h"
 #include "shell/ui_manager.h"
 #include "shell/ui_modal_loading.h"

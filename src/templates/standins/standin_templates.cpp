@@ -1,5 +1,5 @@
 // The sheets of the stand-in services.
-#include "engine/template.h"
+#include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "platform/standins/sheet.h"
 #include "templates/kit/kit.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "session/game_main.h"
 #include "shell/util/text.h"
 #include "support/game_test.h"

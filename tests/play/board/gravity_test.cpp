@@ -1,5 +1,5 @@
 // How chips fall, slide, are refilled and teleport.
-#include "board/slot_teleport.h"
+#include "board/cells/slot_teleport.h"
 #include "board_test.h"
 #include "chips/chip.h"
 

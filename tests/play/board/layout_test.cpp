@@ -1,5 +1,5 @@
 // Building boards, faulty ones too, moving their cells and going on to the next.
-#include "board/wall.h"
+#include "board/cells/wall.h"
 #include "board_test.h"
 #include "engine/draw/camera.h"
 

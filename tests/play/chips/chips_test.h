@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "session/game_main.h"
 #include "support/game_test.h"
 

@@ -1,7 +1,7 @@
 #include <set>
 
-#include "board/block_interface.h"
-#include "engine/animator.h"
+#include "board/cells/block_interface.h"
+#include "engine/motion/animator.h"
 #include "play/chips/chips_test.h"
 
 namespace trellway {

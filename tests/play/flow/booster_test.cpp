@@ -1,5 +1,5 @@
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "obstacles/actors/stunnable.h"
 #include "platform/platform.h"
 #include "play/flow/flow_test.h"

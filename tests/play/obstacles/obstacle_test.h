@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "board/block_interface.h"
+#include "board/cells/block_interface.h"
 #include "data/player_data_manager.h"
 #include "play/board/board_test.h"
 

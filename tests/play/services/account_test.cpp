@@ -1,5 +1,5 @@
 #include "data/net/net_requests.h"
-#include "engine/failure.h"
+#include "engine/diagnostics/failure.h"
 #include "play/services/services_test.h"
 #include "services/diagnostics/log_reporter_to_parse.h"
 #include "services/social/facebook_manager.h"

@@ -1,4 +1,4 @@
-#include "engine/animator.h"
+#include "engine/motion/animator.h"
 #include "engine/time.h"
 #include "session/hud/c_panel.h"
 #include "support/game_test.h"

@@ -1,4 +1,4 @@
-#include "board/board_manager.h"
+#include "board/manager/board_manager.h"
 #include "play/session/session_test.h"
 
 namespace trellway {

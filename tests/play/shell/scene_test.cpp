@@ -1,4 +1,4 @@
-#include "engine/spawn_pool.h"
+#include "engine/scene/spawn_pool.h"
 #include "level/map_data.h"
 #include "play/shell/shell_test.h"
 #include "session/game_main.h"

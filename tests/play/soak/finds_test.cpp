@@ -1,6 +1,6 @@
 // Faults that the soak has found, each cut down to a small board.
-#include "board/board_manager.h"
-#include "board/slot.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
 #include "obstacles/actors/pastry_bag.h"
 #include "session/game_main.h"
 #include "support/game_test.h"
