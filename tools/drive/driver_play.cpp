@@ -1,12 +1,12 @@
 #include <nlohmann/json.hpp>
 
-#include "data/player_data_manager.h"
 #include "drive/driver.h"
 #include "drive/game_view.h"
 #include "engine/diagnostics/log.h"
 #include "level/map_data.h"
 #include "platform/platform.h"
 #include "session/game_main.h"
+#include "session/scene_game.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_control_manager.h"
 
@@ -43,13 +43,12 @@ void Driver::LoadLevels(const std::string& json) {
 
 void Driver::StartLevel(int gid) {
   FinishStartUp();
+  // Where the game would show the player an alarm, the script is told why.
   if (const auto error = MapData::TryLoadMain(gid)) throw DriverError(*error);
   auto* popups = PopupManager::Instance();
   auto* scenes = SceneControlManager::Instance();
   popups->CloseAllPopup();
-  PlayerDataManager::Instance()->lastPlayedLevel = gid;
-  scenes->CurrentSceneType == SceneType::Game ? scenes->ReloadGameScene() : scenes->LoadScene(SceneType::Game);
-  GameMain::CompleteGameStart();
+  SceneGame::PlayLevel(gid);
 
   const bool started = WaitUntil([&] {
     if (scenes->IsLoadingScene) return false;
