@@ -1,5 +1,6 @@
 // The board's own turn: what moves and acts after the player's move has come to rest.
 #include <algorithm>
+#include <vector>
 
 #include "board/cells/slot.h"
 #include "board/manager/board_manager.h"
@@ -93,12 +94,13 @@ Routine GameMain::DoShotPastryBag() {
   co_await WaitFor(&GameMain::CanIWait);
   co_await WaitFor(&GameMain::CanIGravity);
   const auto bags = BoardManager::main->listPastryBag;
-  RoutineHandle lastShot;
+  std::vector<RoutineHandle> shots;
   for (const Ref<PastryBag>& bag : bags) {
-    if (bag && canMakeChocolateJail && !isGameResult) lastShot = bag->StartRoutine(bag->ShotChocolate());
+    if (bag && canMakeChocolateJail && !isGameResult) shots.push_back(bag->StartRoutine(bag->ShotChocolate()));
     co_await NextFrame();
   }
-  co_await lastShot;
+  // A bag that rests or is stunned is done long before one that shoots.
+  for (const RoutineHandle& shot : shots) co_await shot;
   canMakeChocolateJail = true;
 }
 

@@ -1,4 +1,5 @@
 #include "chips/chip.h"
+#include "obstacles/actors/pastry_bag.h"
 #include "play/obstacles/obstacle_test.h"
 
 namespace trellway {
@@ -138,6 +139,20 @@ TEST_F(AttackerTest, ABagRestsAfterAnyBrokenJailOrABlastAndTheHammerEndsIt) {
   Hammer(0, 0);
   EXPECT_EQ(JailsOverTurns(2), "22");
   EXPECT_FALSE(SlotAt(0, 0)->block->EnableBoosterHammer());
+}
+
+TEST_F(AttackerTest, TheBagsTurnLastsUntilEveryShotHasLanded) {
+  BeginWithBags(LevelBuilder({"O6 R G Y O R G", "#", "O6 Y O R G Y O"}));
+  const auto& bags = BoardManager::main->listPastryBag;
+  ASSERT_EQ(bags.size(), 2U);
+  bags.front()->currentTurnCount = bags.front()->makeTurnCount;  // It shoots,
+  bags.back()->isStunned = true;                                 // and the last one skips its turn at once.
+  GameMain& game = *GameMain::main;
+  game.canMakeChocolateJail = true;
+  const RoutineHandle turn = game.StartRoutine(game.DoShotPastryBag());
+  ASSERT_TRUE(Game().WaitUntil([&] { return !turn.IsRunning(); }));
+  EXPECT_EQ(Jails(), 1);
+  EXPECT_EQ(game.boardHoldCount, 0);
 }
 
 TEST_F(AttackerTest, AChameleonChangesItsColourAfterEachTurn) {
