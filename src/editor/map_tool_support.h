@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/event.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -42,6 +43,7 @@ struct StepButton {
 
 // Also takes the loading veil away.
 void ShowEditorError(const std::string& message);
+void AskEditor(const std::string& title, const std::string& question, Owned<> onYes);
 
 // Opens the support host's list of the levels that use an item.
 void OpenSearchPage(std::string_view searchType, std::string_view itemName);

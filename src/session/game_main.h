@@ -192,7 +192,8 @@ class GameMain : public Component {
   void OnEventGameRetry();
   void ProcessGameQuit(bool IsExitRetry);
   void ForceQuitProgress(bool IsExitRetry);
-  void BackToMapTool();
+  // The editor shows the outcome, if there is one to tell.
+  void BackToMapTool(std::string outcome = {});
   void WaitNetworkGameExitRetry() { CompleteGameStart(); }
 
   // ---- Matching, moves, hints and shuffles (in board/)

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "board/cells/slot.h"
 #include "board/manager/board_manager.h"
 #include "chips/chip.h"
@@ -104,7 +106,7 @@ void GameMain::ResultGameWin() {
   CPanelGameUI* hud = CPanelGameUI::Instance();
   hud->SetActiveButtonAdBooster(false);
   if (IsTestPlay()) {
-    BackToMapTool();
+    BackToMapTool(fmt::format("Test play won with {} points and {} moves left", score, moveCount));
     return;
   }
   if (isGameResult) return;

@@ -48,6 +48,7 @@ void MapToolOptionMenu::OnPressLevelPaste() {
     if (!MapData::CopyAndPasteGameData(MapData::main->gid, clipBoardCopyLevel, changeLevel)) {
       return ShowEditorError("Both levels must have been saved before one is pasted onto the other");
     }
+    editor->topMenu->MarkUnsaved();
     editor->SetMessageLog(fmt::format("{} 레벨의 맵을 현재 맵에 복사하였습니다.", clipBoardCopyLevel));
   } catch (const LevelFormatError& error) {
     ShowEditorError(error.what());

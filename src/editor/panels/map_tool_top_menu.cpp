@@ -3,9 +3,12 @@
 #include <ranges>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "editor/map_tool_manager.h"
 #include "editor/map_tool_support.h"
+#include "level/format/packet_game_level_data.h"
+#include "level/format/packet_game_map_data.h"
 #include "shell/scenes/scene_control_manager.h"
 #include "shell/sound_sfx.h"
 #include "shell/util/enum_name.h"
@@ -37,6 +40,14 @@ MapData LevelToEdit(int gid) {
     ShowEditorError(error.what());
     return BlankLevel(gid);
   }
+}
+
+std::string RecordsOf(const MapData& level) {
+  nlohmann::json records{{"game", PacketGameLevelData(level)}, {"map", nlohmann::json::array()}};
+  for (int mid = 1; const auto& board : level.listBoardData) {
+    records["map"].push_back(PacketGameMapData(level.gid, mid++, level.target, *board));
+  }
+  return records.dump();
 }
 
 bool HasBackTile(const MapBoardData& board) {
@@ -115,20 +126,37 @@ void MapToolTopMenu::ResetLevelList(int firstGid) {
   DropDownLevel->SetOptions(std::move(entries));
 }
 
-void MapToolTopMenu::ChangeLevel(int gid) {
+void MapToolTopMenu::ShowLevelChoice(int gid) {
   MapToolManager* editor = MapToolManager::Instance();
   editor->CurrentSelectEpisodeIndex = (gid - 1) / kEpisodeLength;
   editor->CurrentSelectLevelIndex = (gid - 1) % kEpisodeLength;
   ShowChoice(DropDownEpisode, editor->CurrentSelectEpisodeIndex);
   ResetLevelList(GidAt(editor->CurrentSelectEpisodeIndex, 0));
   ShowChoice(DropDownLevel, editor->CurrentSelectLevelIndex);
-  MapData::main = LevelToEdit(gid);
-  editor->ChangeLevel();
 }
+
+void MapToolTopMenu::ChangeLevel(int gid) {
+  ShowLevelChoice(gid);
+  MapData::main = LevelToEdit(gid);
+  MapToolManager::Instance()->ChangeLevel();
+  RememberStoredLevel();
+}
+
+void MapToolTopMenu::OpenLevel(int gid) {
+  if (!HasUnsavedEdits()) return ChangeLevel(gid);
+  const int edited = MapData::main->gid;
+  ShowLevelChoice(edited);  // Until the designer says otherwise.
+  AskEditor("Unsaved edits", fmt::format("Level {} has edits that are not saved. Drop them?", edited),
+            {this, [this, gid] { ChangeLevel(gid); }});
+}
+
+void MapToolTopMenu::RememberStoredLevel() { storedRecords = RecordsOf(*MapData::main); }
+
+bool MapToolTopMenu::HasUnsavedEdits() const { return RecordsOf(*MapData::main) != storedRecords; }
 
 void MapToolTopMenu::ToggleScoreDetailPanel(bool show) { ObjScorePanel->SetActive(show); }
 
-void MapToolTopMenu::OnSelectDropDownLevel(int level) { ChangeLevel(GidAt(DropDownEpisode->Value(), level)); }
+void MapToolTopMenu::OnSelectDropDownLevel(int level) { OpenLevel(GidAt(DropDownEpisode->Value(), level)); }
 
 void MapToolTopMenu::OnSelectDropDownGameMode(int position) {
   MapData::main->target = static_cast<GoalTarget>(position + kFirstMode);

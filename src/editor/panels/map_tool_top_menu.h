@@ -42,9 +42,13 @@ class MapToolTopMenu : public Component {
   void ResetEpisodeList(int count);
   // Drops the edits, and opens that level as it is stored.
   void ChangeLevel(int gid);
+  // Whether the level differs from what was opened or last saved.
+  bool HasUnsavedEdits() const;
+  // For a level that was replaced without being saved.
+  void MarkUnsaved() { storedRecords.clear(); }
   void ToggleScoreDetailPanel(bool show);
 
-  void OnSelectDropDownEpisode(int episode) { ChangeLevel(GidAt(episode, 0)); }
+  void OnSelectDropDownEpisode(int episode) { OpenLevel(GidAt(episode, 0)); }
   void OnSelectDropDownLevel(int level);
   void OnSelectDropDownGameMode(int position);
   void OnSelectDropDownMoveCount(int position);
@@ -75,6 +79,10 @@ class MapToolTopMenu : public Component {
 
  private:
   void ResetLevelList(int firstGid);
+  void ShowLevelChoice(int gid);
+  // Asks first when that would drop edits.
+  void OpenLevel(int gid);
+  void RememberStoredLevel();
   void ShowMoveCount();
   void ShowModeSubMenu();
   bool CheckTestPlay() const;
@@ -91,6 +99,7 @@ class MapToolTopMenu : public Component {
   void SendNewEpisode(int step);
 
   bool clearAllMap = false;
+  std::string storedRecords;  // The level as last opened or saved, as a save would send it.
   int unlistedMoveCount = 0;  // The level's moves, when the list would not otherwise offer them.
 };
 

@@ -6,7 +6,6 @@
 #include "editor/panels/map_tool_main_menu_mode.h"
 #include "editor/panels/map_tool_top_menu.h"
 #include "level/read_back.h"
-#include "shell/popups/popup_manager.h"
 #include "shell/ui_manager.h"
 #include "shell/util/text.h"
 
@@ -18,11 +17,6 @@ constexpr int kNewSubBoard = 0;
 
 void ReportGameReloadFailure() { ShowEditorError("Reload game data error (Network)"); }
 void ReportMapReloadFailure() { ShowEditorError("Reload map data error (Network)"); }
-
-void Ask(const std::string& title, const std::string& question, Owned<> onYes) {
-  PopupManager::Instance()->OpenCommonPopup(PopupType::PopupCommonYesNo, title, question,
-                                            {.actionEvent = std::move(onYes)});
-}
 
 ReqPacketSaveGameData SaveRequestOf(const MapData& level) {
   ReqPacketSaveGameData request(level);
@@ -46,7 +40,7 @@ Owned<const ResPacketSaveGameData*> MapToolTopMenu::WhenStored(std::function<voi
 // ---- One level
 
 void MapToolTopMenu::OnPressButtonSaveMobile() {
-  Ask("Save", "[Mobile] Save ?", {this, [this] { OnPressButtonSave(); }});
+  AskEditor("Save", "[Mobile] Save ?", {this, [this] { OnPressButtonSave(); }});
 }
 
 void MapToolTopMenu::OnPressButtonSave() {
@@ -112,6 +106,7 @@ void MapToolTopMenu::RecvReloadCurrentGameData(const ResPacketLoadGameData* repl
 void MapToolTopMenu::RecvReloadCurrentMapData(const ResPacketLoadMapData* reply) {
   if (!reply || !reply->map || reply->map->empty()) return ReportMapReloadFailure();
   MapData::UpdateServerMapData(MapData::main->gid, *reply->map);
+  RememberStoredLevel();
   UIManager::Instance()->HideLoading();
   ResetLevelList(GidAt(DropDownEpisode->Value(), 0));
   MapToolManager::Instance()->SetMessageLog("MapData Saved");
@@ -120,7 +115,7 @@ void MapToolTopMenu::RecvReloadCurrentMapData(const ResPacketLoadMapData* reply)
 // ---- A new episode
 
 void MapToolTopMenu::OnPressButtonNewEpisode() {
-  Ask("Really?", "Makes 45Level. Proces ?", {this, [this] { OnPressNewEpisodeYes(); }});
+  AskEditor("Really?", "Makes 45Level. Proces ?", {this, [this] { OnPressNewEpisodeYes(); }});
 }
 
 void MapToolTopMenu::OnPressNewEpisodeYes() {

@@ -191,6 +191,42 @@ TEST_F(Saving, ANewEpisodeTakesAPastedLevel) {
   EXPECT_EQ(StoredRecords(46), Records());
 }
 
+TEST_F(Saving, AnotherLevelOpensOverUnsavedEditsOnlyWhenTheyAreDropped) {
+  Open({LevelBuilder({"R"}), LevelBuilder({"G"}).Gid(2)});
+  const nlohmann::json opened = Records();
+  Paint({"TabSlot", "J"}, {{0, 0}});
+  const nlohmann::json edited = Records();
+  for (const bool byList : {false, true}) {
+    SCOPED_TRACE(byList);
+    if (byList) {
+      Choose("DropDownLevel", "LEVEL 3");
+      Settle();
+    } else {
+      Tap("ButtonNextLevel");
+    }
+    ASSERT_EQ(OpenPopupNames(), std::vector<std::string>{"PopupCommonYesNo"});
+    Tap("ButtonNegative");
+    EXPECT_EQ(TextOf("DropDownLevel"), "LEVEL 1");
+    EXPECT_EQ(Records(), edited);
+  }
+
+  Tap("ButtonNextLevel");
+  Tap("ButtonOK");
+  EXPECT_EQ(TextOf("DropDownLevel"), "LEVEL 2");
+  Press({"ButtonLevelCopy", "ButtonPrevLevel"});
+  EXPECT_THAT(OpenPopupNames(), testing::IsEmpty());
+  EXPECT_EQ(Records(), opened);
+
+  Press({"ButtonLevelPaste"});
+  Tap("ButtonNextLevel");
+  EXPECT_EQ(OpenPopupNames(), std::vector<std::string>{"PopupCommonYesNo"});
+  Tap("ButtonNegative");
+  Save();
+  Press({"ButtonNextLevel"});
+  EXPECT_THAT(OpenPopupNames(), testing::IsEmpty());
+  EXPECT_EQ(TextOf("DropDownLevel"), "LEVEL 2");
+}
+
 TEST_F(Saving, WithNoServerNothingCanBeSaved) {
   options.server = GameOptions::kNoServer;
   EXPECT_TRUE(TakeAlarm("could not be loaded"));
