@@ -2,7 +2,6 @@
 
 #include "board/cells/slot.h"
 #include "board/cells/slot_gravity.h"
-#include "board/content_assistant.h"
 #include "chips/idle/animation_controller.h"
 #include "chips/pools/pool_manager.h"
 #include "engine/diagnostics/log.h"
@@ -71,14 +70,6 @@ Routine Obstacle::Lob(Ref<Object> drop, Vec3 target) const {
   if (!drop.SameLife()) co_return;
   drop->SetPosition(target);
   ReturnToPool(drop, kTrailSeconds);
-}
-
-ChipCover* ChipCover::Place(std::string_view templateName, std::string_view namePrefix, Slot* cell) {
-  auto* cover = ContentAssistant::main->GetItem<ChipCover>(templateName, cell->Owner());
-  cover->Owner()->SetName(fmt::format("{}{}x{}", namePrefix, cell->x, cell->y));
-  cover->slot = cell;
-  cell->SetBlock(cover);
-  return cover;
 }
 
 void ChipCover::Initialize() {

@@ -55,9 +55,6 @@ class Obstacle : public BlockInterface {
 // A block that lies over a candy and keeps it from falling.
 class ChipCover : public Obstacle {
  public:
-  // Makes one during play, over the chip of that cell. It is still to be initialised.
-  static ChipCover* Place(std::string_view templateName, std::string_view namePrefix, Slot* cell);
-
   void Initialize() override;
   int PresentLevel() const override { return destroying ? 0 : 1; }
   void OnDestroy() override { LetGo(); }

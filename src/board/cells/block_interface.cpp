@@ -2,11 +2,22 @@
 
 #include "board/cells/slot.h"
 #include "board/cells/slot_gravity.h"
+#include "board/content_assistant.h"
 #include "board/manager/board_manager.h"
 #include "chips/pools/pool_manager.h"
 #include "engine/draw/graphic.h"
 
 namespace trellway {
+
+BlockInterface* BlockInterface::PlaceObject(std::string_view templateName, std::string_view namePrefix, Slot* cell,
+                                            std::optional<IBlockType> type) {
+  auto* block = ContentAssistant::main->GetItem<BlockInterface>(templateName, cell->Owner());
+  block->Owner()->SetName(fmt::format("{}{}x{}", namePrefix, cell->x, cell->y));
+  if (type) block->blockType = *type;
+  block->slot = cell;
+  cell->SetBlock(block);
+  return block;
+}
 
 void BlockInterface::Awake() {
   if (PrefabCrushPoolObject && BoardManager::main && BoardManager::main->CurrentMapIndex == 0) {

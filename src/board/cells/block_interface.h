@@ -1,6 +1,10 @@
 // BlockInterface: the base of every obstacle that stands on a cell.
 #pragma once
 
+#include <concepts>
+#include <optional>
+#include <string_view>
+
 #include "chips/idle/animation_object.h"
 #include "engine/scene/template.h"
 #include "level/kinds/block_type.h"
@@ -25,6 +29,14 @@ class BlockInterface : public AnimationObject {
   // The hits that it has left; 0 for a kind that hits do not wear down.
   virtual int PresentLevel() const { return 0; }
 
+  // Makes one from a template and puts it on the cell, named after the cell and of the template's kind unless `type`
+  // says otherwise. It is still to be initialised.
+  template <std::derived_from<BlockInterface> Block = BlockInterface>
+  static Block* Place(std::string_view templateName, std::string_view namePrefix, Slot* cell,
+                      std::optional<IBlockType> type = std::nullopt) {
+    return dynamic_cast<Block*>(PlaceObject(templateName, namePrefix, cell, type));
+  }
+
   // Marks the block as on its way out.
   void Crush();
   // Crushes it and gives the cell back to gravity. The kind then removes its own object.
@@ -41,6 +53,10 @@ class BlockInterface : public AnimationObject {
   bool destroying = false;
   Template PrefabCrushPoolObject;  // The name of a registered template, or none.
   Ref<Slot> slot;
+
+ private:
+  static BlockInterface* PlaceObject(std::string_view templateName, std::string_view namePrefix, Slot* cell,
+                                     std::optional<IBlockType> type);
 };
 
 }  // namespace trellway

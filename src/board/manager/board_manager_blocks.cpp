@@ -2,7 +2,6 @@
 #include "board/cells/block_interface.h"
 #include "board/cells/slot.h"
 #include "board/cells/slot_gravity.h"
-#include "board/content_assistant.h"
 #include "board/manager/board_manager.h"
 #include "level/map_data.h"
 #include "obstacles/actors/candy_factory.h"
@@ -77,16 +76,6 @@ std::optional<BlockRecipe> RecipeFor(IBlockType type) {
   }
 }
 
-// The block is on its cell, and still to be initialised.
-BlockInterface* PlaceBlock(Slot* slot, IBlockType type, const BlockRecipe& recipe) {
-  auto* block = ContentAssistant::main->GetItem<BlockInterface>(recipe.templateName, slot->Owner());
-  block->Owner()->SetName(fmt::format("{}{}x{}", recipe.namePrefix, slot->x, slot->y));
-  block->blockType = type;
-  block->slot = slot;
-  slot->SetBlock(block);
-  return block;
-}
-
 Yarn* YarnAt(BoardPosition cell) { return dynamic_cast<Yarn*>(BoardManager::main->GetBlock(cell.x, cell.y)); }
 
 template <class Kind>
@@ -115,7 +104,7 @@ void BoardManager::CompatibleCreateBlock(int x, int y, IBlockType type, int para
   Slot* slot = GetSlot(x, y);
   const std::optional<BlockRecipe> recipe = RecipeFor(type);
   if (!slot || !recipe) return;
-  BlockInterface* block = PlaceBlock(slot, type, *recipe);
+  BlockInterface* block = BlockInterface::Place(recipe->templateName, recipe->namePrefix, slot, type);
 
   Enlist(listCandyFactory, block);
   Enlist(listCrowBlock, block);
@@ -174,7 +163,7 @@ void BoardManager::CreateYarnAndClothButton(BoardPosition from, Side side, int l
     Slot* slot = GetSlot(at);
     if (!slot) continue;
     if (!slot->GetBlock()) {
-      PlaceBlock(slot, IBlockType::Yarn, {"Yarn", "Yarn_"})->Initialize();
+      BlockInterface::Place("Yarn", "Yarn_", slot, IBlockType::Yarn)->Initialize();
       YarnAt(at)->CreateClothButton(boardData->clothButton[at]);
     }
     if (Yarn* yarn = YarnAt(at)) yarn->CreateYarn(side);

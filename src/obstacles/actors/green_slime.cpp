@@ -135,7 +135,7 @@ Routine GreenSlimeParent::CreepTo(Ref<Slot> target) {
 }
 
 void GreenSlimeParent::MakeChild(Slot* target) {
-  auto* child = static_cast<GreenSlimeChild*>(ChipCover::Place("Obstacle_Slime_idle", "GreenSlimeChild_", target));
+  auto* child = BlockInterface::Place<GreenSlimeChild>("Obstacle_Slime_idle", "GreenSlimeChild_", target);
   child->Initialize(this);
   listSimeChild.emplace_back(child);
 }

@@ -87,7 +87,7 @@ Routine PastryBag::DoShotChocolate() {
   const Ref<Slot> target = PickTarget();
   if (!target) co_return;
   // It is there from the start, unseen, so that no other attacker picks the same candy.
-  const Ref<ChipCover> jail = ChipCover::Place("ChocolateJail", "ChocolateJail_", target);
+  const Ref<ChipCover> jail = BlockInterface::Place<ChipCover>("ChocolateJail", "ChocolateJail_", target);
   jail->Initialize();
   jail->ShowBody(false);
 
