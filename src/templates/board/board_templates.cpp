@@ -124,7 +124,7 @@ void BuildTutorialOutline(Object* root) {
 }
 
 void BuildTutorialCursor(Object* root) {
-  Show(root, {"tutorial_hand"}, kCursor);
+  Show(root->AddChild("Picture", kHandCentreFromFingertip), {"tutorial_hand"}, kCursor);
   root->SetLocalScale(1.3);
 }
 

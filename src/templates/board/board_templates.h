@@ -1,6 +1,8 @@
 // The board's share of the game scene, and the drawing order of what lies on it.
 #pragma once
 
+#include "engine/math.h"
+
 namespace trellway {
 
 class Camera;
@@ -21,6 +23,9 @@ constexpr int kWall = 20;  // Also tunnels and portals.
 constexpr int kMark = 25;
 constexpr int kCursor = 40;
 }  // namespace board_depth
+
+// The centre of the tutorial hand's drawing, from the fingertip that points.
+constexpr Vec2 kHandCentreFromFingertip{24, -24};
 
 // Adds the child "Board" with BoardManager, ContentAssistant, AnimationAssistant and ControlAssistant.
 void AddBoardToScene(Object* scene, Camera* mainCamera);

@@ -45,7 +45,7 @@ constexpr Word kWords[] = {
     {"BDE", "bring_down_end", "Drop end", "Where baskets leave. Saved in BringDown and CollectCracker modes."},
     {"GateEnter", "gate_arrow", "Entrance", "Where the milk comes in, in Trellway mode."},
     {"GateExit", "gate", "Exit", "Where the milk must get to, in Trellway mode."},
-    {"Tutorial", "hand", "Tutorial", "Mark the two cells of the swap that the tutorial shows."},
+    {"Tutorial", "tutorial_hand", "Tutorial", "Mark the two cells of the swap that the tutorial shows."},
     {"Safe", "mark_safe", "Safe", "Factories spare this cell; crows, slime and pastry bags do not."},
     {"DD", "mark_direction", "Fall down", kFallHint},
     {"DR", "mark_direction", "Fall right", kFallHint, 90},

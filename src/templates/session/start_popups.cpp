@@ -9,6 +9,7 @@
 #include "session/popups/popup_game_message_start.h"
 #include "session/popups/popup_game_start.h"
 #include "session/popups/popup_lite_tutorial.h"
+#include "templates/board/board_templates.h"
 #include "templates/kit/dialog.h"
 #include "templates/kit/motion.h"
 #include "templates/session/booster_templates.h"
@@ -94,10 +95,14 @@ const std::array<Lesson, ServerDataTable::kTutorialCount> kLessons = {{
 }};
 
 constexpr double kLessonCell = 66;
+constexpr double kLessonHand = 55;
+constexpr Vec2 kLessonFingertip{6, -6};  // From the centre of the candy that it moves.
 
 void AddHand(Object* cells, const Lesson& lesson, const Vec2& from, const Vec2& to) {
   Object* mover = kit::Picture(cells, Sprite(lesson.candy), from, kLessonCell)->Owner();
-  kit::Picture(mover, Sprite("tutorial_hand"), {6, -6}, 110);
+  const Sprite hand("tutorial_hand");
+  const double handScale = kLessonHand / hand.Size().x;
+  kit::Picture(mover, hand, kLessonFingertip + kHandCentreFromFingertip * handScale, kLessonHand);
   const auto there = [](double start, double end) {
     return std::vector<Keyframe>{{0, start}, {0.6, start}, {1.1, end}, {1.9, end}};
   };
