@@ -152,7 +152,7 @@ void MapToolTopMenu::OpenLevel(int gid) {
 
 void MapToolTopMenu::RememberStoredLevel() { storedRecords = RecordsOf(*MapData::main); }
 
-bool MapToolTopMenu::HasUnsavedEdits() const { return RecordsOf(*MapData::main) != storedRecords; }
+bool MapToolTopMenu::HasUnsavedEdits() const { return storedRecords && RecordsOf(*MapData::main) != *storedRecords; }
 
 void MapToolTopMenu::ToggleScoreDetailPanel(bool show) { ObjScorePanel->SetActive(show); }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/event.h"
@@ -45,7 +46,7 @@ class MapToolTopMenu : public Component {
   // Whether the level differs from what was opened or last saved.
   bool HasUnsavedEdits() const;
   // For a level that was replaced without being saved.
-  void MarkUnsaved() { storedRecords.clear(); }
+  void MarkUnsaved() { storedRecords = ""; }
   void ToggleScoreDetailPanel(bool show);
 
   void OnSelectDropDownEpisode(int episode) { OpenLevel(GidAt(episode, 0)); }
@@ -99,7 +100,9 @@ class MapToolTopMenu : public Component {
   void SendNewEpisode(int step);
 
   bool clearAllMap = false;
-  std::string storedRecords;  // The level as last opened or saved, as a save would send it.
+  // The level as last opened or saved, as a save would send it; none until the levels are loaded, before which nothing
+  // can be saved anyway.
+  std::optional<std::string> storedRecords;
   int unlistedMoveCount = 0;  // The level's moves, when the list would not otherwise offer them.
 };
 

@@ -231,6 +231,8 @@ TEST_F(Saving, WithNoServerNothingCanBeSaved) {
   options.server = GameOptions::kNoServer;
   EXPECT_TRUE(TakeAlarm("could not be loaded"));
   EXPECT_FALSE(Game().CanTap("ButtonSave"));
+  Tap("ButtonNextLevel");  // Nothing was opened, so nothing is dropped.
+  EXPECT_THAT(OpenPopupNames(), testing::IsEmpty());
 }
 
 }  // namespace
