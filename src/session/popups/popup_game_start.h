@@ -23,7 +23,6 @@ class PopupGameStart : public Popup, public IAppEventAdWatchingFunnel {
   void OnEventClose() override;
 
   void SetPopupLevelStart(int level);
-  // The play button.
   void OnEventButtonGamePlay();
   // Brings the lobby's banner ad back.
   static void CheckBanner();
