@@ -44,6 +44,18 @@ click() {
   xdotool click 1
 }
 
+# Opens the settings popup and switches the music off in it; $layout must hold both buttons.
+switch_music_off() {
+  click ButtonOption
+  sleep 1
+  click ToggleMusic
+  for _ in {1..25}; do
+    grep -qs '"SoundBGM": 0' "$saved" && return
+    sleep 0.2
+  done
+  return 1
+}
+
 quit_game() {
   kill -TERM "$game"
   wait "$game" || fail "SIGTERM ended it with status $?"

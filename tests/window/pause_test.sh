@@ -11,15 +11,6 @@ layout=$(printf 'settle\nui\ntap ButtonOption\nsettle\nui\n' |
 
 session_start() { grep -oP '"SessionStartDateTime": "\K[^"]*' "$saved"; }
 
-# Switching the music off shows that the settings popup is open.
-open_settings() {
-  click ButtonOption
-  sleep 1
-  click ToggleMusic
-  sleep 0.5
-  grep -qs '"SoundBGM": 0' "$saved"
-}
-
 # A game that runs draws 50 frames a second; a paused one only looks now and then whether it is back.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
 is_idle() {
@@ -38,7 +29,7 @@ has_ended() {
 }
 
 start_game
-await open_settings
+await switch_music_off  # Which also shows that the settings popup is open.
 started=$(session_start)
 is_idle && fail "the game was idle before it was minimised"
 

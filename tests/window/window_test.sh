@@ -7,19 +7,6 @@ source "$(dirname "$0")/common.sh"
 
 layout=$(printf 'settle\nui\ntap ButtonOption\nsettle\nui\n' | "$bin/trellway-drive" "${options[@]}" --server off --pref "$no_daily_spin")
 
-music_is_off() { grep -qs '"SoundBGM": 0' "$saved"; }
-
-switch_music_off() {
-  click ButtonOption
-  sleep 1
-  click ToggleMusic
-  for _ in {1..25}; do
-    music_is_off && return
-    sleep 0.2
-  done
-  return 1
-}
-
 refusal=$(env -u DISPLAY -u WAYLAND_DISPLAY "$bin/trellway" "${options[@]}" --server off --data-dir "$data/unused" 2>&1) &&
   fail "it started with no display"
 [[ $refusal == *"no display"* ]] || fail "with no display it said: $refusal"
