@@ -1,12 +1,5 @@
-// The standard popup, and what every popup's template needs:
-//
-//   void BuildGameQuit(Object* root) {
-//     auto* popup = root->Add<PopupGameQuit>();
-//     kit::Dialog dialog(popup, "Quit level?", 560);
-//     dialog.PopIn(kit::Picture(dialog.panel, Sprite("mascot_sad"), {0, 50}, 240));
-//     dialog.ButtonPair("Quit", "Play on");
-//   }
-//   kit::RegisterPopup(PopupType::PopupGameQuit, BuildGameQuit);
+// The standard popup, and what every popup's template needs. BuildTutorial, in templates/session/start_popups.cpp, is
+// a short example.
 #pragma once
 
 #include <string>
