@@ -101,13 +101,13 @@ TEST_F(CommandsTest, TheEditorsRequestsCarryTheirRecordsAndLeaveOutWhatIsUnset) 
 
 TEST_F(CommandsTest, TheWebLoaderAsksEverySecondUntilItGetsTheCloudSave) {
   Player().Coin = 41;
-  Player().PayTotalDollar = 4.5;
+  Player().PayTotalDollar = 4.99F;  // Not exact in binary.
   Player().BoosterCount[BoosterType::PreSimpleBomb] = 6;
   Player().SetBuyBoosterPack(BoosterPackType::Hammer);
   NetRequestSaveUserData::Request({});
   Game().Step();
   const auto saved = nlohmann::json::parse(Requests("canvas/save").at(0).body).at("user_data");
-  EXPECT_EQ(saved.at("pay_total"), 450);
+  EXPECT_EQ(saved.at("pay_total"), 499);
   EXPECT_EQ(saved.at("booster_8"), 6);
 
   Player().Coin = 0;

@@ -1,6 +1,7 @@
 #include "data/net/facebook_user_data.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -47,7 +48,7 @@ FacebookUserData FacebookUserData::FromPlayerData() {
                           .coin = player.Coin,
                           .all_clear_level = player.AllLevelCleared ? 1 : 0,
                           .pay_count = player.PayCount,
-                          .pay_total = static_cast<int>(player.PayTotalDollar * kCentsPerDollar),
+                          .pay_total = static_cast<int>(std::lround(player.PayTotalDollar * kCentsPerDollar)),
                           .pay_double_shop = player.EnabledDoubleShopCoin ? 1 : 0,
                           .step_package_index = player.StepPackageIndex,
                           .count_fail_streak = player.lastLevelStreakFailCount,
