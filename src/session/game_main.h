@@ -196,7 +196,7 @@ class GameMain : public Component {
   void BackToMapTool(std::string outcome = {});
   void WaitNetworkGameExitRetry() { CompleteGameStart(); }
 
-  // ---- Matching, moves, hints and shuffles (in board/)
+  // ---- Matching, moves, hints and shuffles (board/match/)
 
   Routine FindingSolutionsRoutine();
   std::vector<Solution> FindSolutions();
@@ -214,7 +214,7 @@ class GameMain : public Component {
   // Leaves in `didBoosterShuffle` whether the board was rearranged.
   Routine ShuffleBooster();
 
-  // ---- Between turns (in obstacles/)
+  // ---- Between turns (obstacles/game_main_board_phase.cpp, and obstacles/movers/ for rails and groups)
 
   Routine waitDynamicBoard(bool firstMove, double delayTime);
   Routine waitDynamicBoardCommon(bool moveBoardForce);
