@@ -2,11 +2,13 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "meta/events/lobby_controllers.h"
 #include "meta/events/popup_daily_spin_reward.h"
 #include "meta/events/popup_season_spin_event.h"
 #include "meta/events/slot_game_reel.h"
 #include "meta/events/slot_machine.h"
 #include "play/flow/flow_test.h"
+#include "shell/scenes/scene_control_manager.h"
 #include "shell/ui_manager.h"
 
 namespace trellway {
@@ -194,6 +196,36 @@ TEST_P(SlotMachineTest, OutOfSeasonItHasNoIcon) {
 INSTANTIATE_TEST_SUITE_P(Season, SlotMachineTest,
                          testing::Values(Machine{"2026-10-25T12:00", "PopupSlotGame", "IconHalloween", false},
                                          Machine{"2026-03-15T12:00", "PopupSaintPatrick", "IconSaintPatrick", true}));
+
+TEST_F(EventsTest, AfterALevelTheMachineComesOnlyOnEveryTenthLevelAndOnlyOnce) {
+  StartAtLevel(19);
+  StartOn("2026-10-25T12:00");
+  for (const auto& [gid, isOffered] : {std::pair{19, true}, std::pair{21, false}}) {
+    SCOPED_TRACE(gid);
+    Player().CurrentLevelNo = gid;
+    Play(RedRows().Gid(gid).Goal("N1", 3).Moves(1));
+    Match(0);
+    ControllerLobbyAlertPoup::Refresh();  // Twice, as though the result had been reached again.
+    Tap("ButtonOK");
+    if (isOffered) {
+      EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupSlotGame"));
+      PressBack();
+    }
+    EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupGameStart"));
+  }
+}
+
+TEST_F(EventsTest, AnEventThatTheServerHasClosedHasNoIconAndNoReminder) {
+  StartAtLevel(kEventLevel);
+  StartOn("2026-10-25T12:00");
+  ServerDataTable::Instance()->CServerDataTable.GetData<ServerDataHalloween>()->SpecEvent->open_yn = "n";
+  Play(RedRows().Goal("N1", 9));
+  SceneControlManager::Instance()->LoadScene(SceneType::Lobby);
+  Settle();
+  EXPECT_FALSE(Game().CanTap("IconHalloween"));
+  EXPECT_THAT(OpenPopupNames(), IsEmpty());
+  EXPECT_FALSE(Player().commonUserLocalData->GetData<UserLocalHalloweenTime>()->IsEventOn);
+}
 
 TEST_F(EventsTest, TheSeasonWheelAfterAFifthLevelSellsItsPackAtTheDiscountItLandsOn) {
   StartAtLevel(5);
