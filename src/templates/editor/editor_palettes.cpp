@@ -154,7 +154,7 @@ void BuildCellsPage(Object* page, MapToolManager* editor) {
        "2. Cut its shape here, and put a generator (Flow) on top of every column.\n"
        "3. Paint candies and obstacles, and weigh its colours.\n"
        "4. Give it goals: only they win a level.\n"
-       "5. Play it, then Save it. Another level opens only once you agree to drop unsaved edits.",
+       "5. Play it, then Save it.",
        {24, kSubMenuY + 20, 660, 220});
   palette->ObjSubMenuItemMoving = palette->layoutGroup->Find("Moving");
   palette->ObjSubMenuItemRotation = palette->layoutGroup->Find("Rotation");
