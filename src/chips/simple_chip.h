@@ -18,6 +18,7 @@ class SimpleChip : public Chip {
   void SetPowerupChameleon();
   // A chameleon changes its colour; any other chip does nothing.
   virtual void DoDynamic();
+  // Refills call it on every new chip; this game hangs no challenge token on them.
   void AttachOCCToken() {}
 
   SimpleChipSubType subType = SimpleChipSubType::None;

@@ -3,6 +3,7 @@
 #include "board/cells/slot.h"
 #include "board/manager/board_manager.h"
 #include "chips/chip.h"
+#include "chips/simple_chip.h"
 #include "engine/motion/tween.h"
 #include "engine/random.h"
 #include "level/map_data.h"
@@ -45,6 +46,7 @@ void SlotGenerator::Update() {
     DropFromList();
   }
   board->SetChipPositionNextDownChip(slot->x, slot->y);
+  if (auto* ordinary = dynamic_cast<SimpleChip*>(slot->GetChip())) ordinary->AttachOCCToken();
   FadeIn(slot->GetChip());
   game->isJustGenerateChip = true;
 }
