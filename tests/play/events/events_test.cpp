@@ -110,6 +110,7 @@ struct Machine {
   const char* popup;
   const char* icon;
   bool swapsLineBombs;
+  const char* sale;
 };
 
 class SlotMachineTest : public EventsTest, public testing::WithParamInterface<Machine> {
@@ -187,15 +188,27 @@ TEST_P(SlotMachineTest, ARowOfAnItemOnNoReelShowsNoWinAndOffersNoReward) {
   EXPECT_EQ(symbols.count(SlotMachine::GetImageIndex(Coin)), 0U);
 }
 
+TEST_P(SlotMachineTest, TheAutomaticOfferOpensTheSaleAtOnceAndTheCoinBarComesBackAfterIt) {
+  StartAtLevel(kEventLevel);
+  StartOn(GetParam().date);
+  ServerDataTable::Instance()->HalloweenAutoPopup = 2;
+  Tap(GetParam().icon);
+  EXPECT_THAT(OpenPopupNames(), ElementsAre(GetParam().popup, GetParam().sale));
+  Tap("ButtonClose");
+  EXPECT_THAT(OpenPopupNames(), ElementsAre(GetParam().popup));
+  EXPECT_TRUE(Game().CanTap("ButtonAddCoin"));
+}
+
 TEST_P(SlotMachineTest, OutOfSeasonItHasNoIcon) {
   StartAtLevel(kEventLevel);
   StartOn("2026-06-15T12:00");
   EXPECT_FALSE(Game().CanTap(GetParam().icon));
 }
 
-INSTANTIATE_TEST_SUITE_P(Season, SlotMachineTest,
-                         testing::Values(Machine{"2026-10-25T12:00", "PopupSlotGame", "IconHalloween", false},
-                                         Machine{"2026-03-15T12:00", "PopupSaintPatrick", "IconSaintPatrick", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Season, SlotMachineTest,
+    testing::Values(Machine{"2026-10-25T12:00", "PopupSlotGame", "IconHalloween", false, "PopupSlotSale"},
+                    Machine{"2026-03-15T12:00", "PopupSaintPatrick", "IconSaintPatrick", true, "PopupSaintSale"}));
 
 TEST_F(EventsTest, AfterALevelTheMachineComesOnlyOnEveryTenthLevelAndOnlyOnce) {
   StartAtLevel(19);
