@@ -210,6 +210,28 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Machine{"2026-10-25T12:00", "PopupSlotGame", "IconHalloween", false, "PopupSlotSale"},
                     Machine{"2026-03-15T12:00", "PopupSaintPatrick", "IconSaintPatrick", true, "PopupSaintSale"}));
 
+TEST_F(EventsTest, TheSaintPatrickMachineLightsThePayLineOfItsPrizeOrKeepsTheLastOneLit) {
+  StartAtLevel(kEventLevel);
+  StartOn("2026-03-15T12:00");
+  Tap("IconSaintPatrick");
+  const auto& machine = Top<PopupSaintPatrick>();
+  auto& rows = ServerDataTable::Instance()->CServerDataTable.GetData<ServerDataSaint>()->SpecEventReward;
+  const std::tuple<ServerItemIndex, int, std::size_t> cases[] = {
+      {Coin, 15, 1},        {Coin, 14, 2},       {Coin, 100, 0}, {BoosterHammer, 1, 7}, {PreBoosterPlusMove, 1, 7},
+      {BoosterHBomb, 1, 5}, {BoosterVBomb, 1, 6}};
+  for (const auto& [item, amount, line] : cases) {
+    SCOPED_TRACE(fmt::format("{} x{}", static_cast<int>(item), amount));
+    const int itemIndex = static_cast<int>(item);
+    rows = {{.table_type = 1, .item_index = itemIndex, .item_amount = amount, .prob = 1},
+            {.table_type = 2, .item_index = itemIndex, .item_amount = amount, .prob = 1}};
+    const bool isFree = Game().CanTap("ButtonFreeSpin");
+    Spin(isFree ? "ButtonFreeSpin" : "ButtonSpin", isFree ? 0 : kSpinPrice);
+    for (std::size_t each = 0; each < machine._endTableEffect.size(); ++each) {
+      EXPECT_EQ(machine._endTableEffect[each]->IsActiveSelf(), each == line) << each;
+    }
+  }
+}
+
 TEST_F(EventsTest, AfterALevelTheMachineComesOnlyOnEveryTenthLevelAndOnlyOnce) {
   StartAtLevel(19);
   StartOn("2026-10-25T12:00");
