@@ -17,14 +17,17 @@ constexpr Color kRed{1, 0, 0};
 struct CountingTarget : MemoryTarget {
   using MemoryTarget::MemoryTarget;
 
-  void DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip) override {
+  void DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip,
+                 bool opaque) override {
     ++batches;
     firstUv = {vertices[0].tex_coord.x, vertices[0].tex_coord.y};
-    MemoryTarget::DrawQuads(texture, vertices, clip);
+    opaqueBatches.push_back(opaque);
+    MemoryTarget::DrawQuads(texture, vertices, clip, opaque);
   }
 
   int batches = 0;
   Vec2 firstUv;
+  std::vector<bool> opaqueBatches;
 };
 
 struct RendererTest : PlatformTest {
@@ -56,7 +59,41 @@ TEST_F(RendererTest, BlendsClipsAndStaysInsideTheBars) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(At(i, i), 0x3300cc) << "the quad's diagonal is filled once";
   EXPECT_EQ(At(30, 10), 0xff00ff);
   EXPECT_THAT((std::array{At(29, 80), At(30, 80), At(29, 79)}), ElementsAre(0xffffff, 0x0000ff, 0x0000ff));
-  EXPECT_EQ(target.batches, 2);
+  EXPECT_EQ(target.batches, 3) << "the opaque blue, the blended rest and the clipped white";
+}
+
+TEST_F(RendererTest, OnlyWhatHidesAllBelowItIsDrawnOpaque) {
+  const Sprite background("bg_lobby_1");  // A page of its own, with no clear pixel.
+  const Sprite candy("candy_red");
+  struct Case {
+    const SpriteData* sprite;
+    double alpha;
+    Blend blend;
+    double uvScale;
+    bool opaque;
+  };
+  const Case cases[] = {
+      {background.Data(), 1, Blend::Alpha, 1, true},
+      {background.Data(), 0.99, Blend::Alpha, 1, false},
+      {background.Data(), 1, Blend::Additive, 1, false},
+      {background.Data(), 1, Blend::Alpha, 1.2, false},
+      {candy.Data(), 1, Blend::Alpha, 1, false},
+      {nullptr, 1, Blend::Alpha, 1, true},
+      {nullptr, 0.5, Blend::Alpha, 1, false},
+  };
+  std::vector<bool> expected;
+  for (const Case& each : cases) {
+    Add({{}, kScreen}, kWhite.WithAlpha(each.alpha), each.sprite, each.blend);
+    for (DrawVertex& corner : std::get<DrawQuad>(list.items.back().shape).corners) corner.uv *= each.uvScale;
+    // A small clip between the cases keeps each in a batch of its own; so small, it is not worth drawing opaque.
+    Add({{}, {1, 1}}, kRed);
+    list.items.back().clip = {{}, {1, 1}};
+    expected.insert(expected.end(), {each.opaque, false});
+  }
+  ++list.releaseRequests;
+  renderer.Draw(list);
+  EXPECT_EQ(target.opaqueBatches, expected);
+  EXPECT_EQ(At(50, 50), 0xffffff);
 }
 
 TEST_F(RendererTest, APictureSurvivesAFileAndIsDrawnUprightWithNoFringe) {

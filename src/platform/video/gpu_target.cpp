@@ -49,15 +49,23 @@ void GpuTarget::Clear() {
   SDL_RenderClear(renderer.get());
 }
 
-void GpuTarget::DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip) {
+void GpuTarget::DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip,
+                          bool opaque) {
   constexpr int kIndicesPerQuad = std::size(kQuadTriangles);
   const int quads = static_cast<int>(vertices.size() / 4);
   for (int quad = static_cast<int>(indices.size()) / kIndicesPerQuad; quad < quads; ++quad) {
     for (const int corner : kQuadTriangles) indices.push_back(quad * 4 + corner);
   }
   SDL_RenderSetClipRect(renderer.get(), &clip);
-  SDL_RenderGeometry(renderer.get(), texture ? static_cast<const GpuTexture*>(texture)->handle.get() : nullptr,
-                     vertices.data(), quads * 4, indices.data(), quads * kIndicesPerQuad);
+  // Without blending, software GL skips reading the pixels below, and drops what a fully covered tile had queued.
+  const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
+  SDL_Texture* handle = texture ? static_cast<const GpuTexture*>(texture)->handle.get() : nullptr;
+  if (handle) {
+    SDL_SetTextureBlendMode(handle, blend);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer.get(), blend);
+  }
+  SDL_RenderGeometry(renderer.get(), handle, vertices.data(), quads * 4, indices.data(), quads * kIndicesPerQuad);
 }
 
 }  // namespace trellway

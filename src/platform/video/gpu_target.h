@@ -16,7 +16,8 @@ class GpuTarget : public RenderTarget {
   SDL_Point Size() const override;
   std::unique_ptr<Texture> CreateTexture(int width, int height) override;
   void Clear() override;
-  void DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip) override;
+  void DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip,
+                 bool opaque) override;
 
   void Present() { SDL_RenderPresent(renderer.get()); }
 

@@ -124,7 +124,9 @@ void MemoryTarget::Clear() {
   }
 }
 
-void MemoryTarget::DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip) {
+// Blending an opaque source gives the source itself, so opaque quads need no way of their own.
+void MemoryTarget::DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip,
+                             bool /*opaque*/) {
   const SDL_Rect whole{0, 0, size.x, size.y};
   SDL_Rect area;
   if (!SDL_IntersectRect(&clip, &whole, &area)) return;

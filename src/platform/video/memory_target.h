@@ -15,7 +15,8 @@ class MemoryTarget : public RenderTarget {
   SDL_Point Size() const override { return size; }
   std::unique_ptr<Texture> CreateTexture(int width, int height) override;
   void Clear() override;
-  void DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip) override;
+  void DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip,
+                 bool opaque) override;
 
   // Opaque RGBA rows from the top.
   const std::vector<std::uint8_t>& Pixels() const { return pixels; }

@@ -25,8 +25,10 @@ class RenderTarget {
   virtual std::unique_ptr<Texture> CreateTexture(int width, int height) = 0;
   virtual void Clear() = 0;
 
-  // Four vertices to a quad, in order around it. Without a texture the quads are plain colour.
-  virtual void DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip) = 0;
+  // Four vertices to a quad, in order around it. Without a texture the quads are plain colour. Opaque quads have an
+  // alpha of one wherever they sample, so they may simply replace what is below: blending would give the same.
+  virtual void DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip,
+                         bool opaque) = 0;
 };
 
 }  // namespace trellway

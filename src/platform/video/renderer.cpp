@@ -1,5 +1,7 @@
 #include "platform/video/renderer.h"
 
+#include <algorithm>
+
 namespace trellway {
 namespace {
 
@@ -7,6 +9,19 @@ namespace {
 float Saturate(float value) { return value > 0 ? (value < 1 ? value : 1) : 0; }
 
 Uint8 ToByte(float value) { return static_cast<Uint8>(std::lround(Saturate(value) * 255)); }
+
+// Smaller opaque quads are drawn with their blended neighbours, so as not to split a batch for no gain: this is the
+// tile that software GL shades at once.
+constexpr double kLeastOpaquePixels = 64 * 64;
+
+// Whether the quad hides what lies below it wherever its texture does: filtering within the sprite's own pixels, with
+// no alpha of its own to fade it.
+bool CoversBelow(const DrawQuad& quad) {
+  return quad.blend == Blend::Alpha && std::ranges::all_of(quad.corners, [](const DrawVertex& corner) {
+           return ToByte(corner.color.a) == SDL_ALPHA_OPAQUE && corner.uv.x >= 0 && corner.uv.x <= 1 &&
+                  corner.uv.y >= 0 && corner.uv.y <= 1;
+         });
+}
 
 }  // namespace
 
@@ -43,15 +58,18 @@ void Renderer::Draw(const DrawQuad& quad) {
   if (bounds.Intersection(clip).IsEmpty()) return;
 
   Affine toTexture;
+  const bool coversBelow =
+      CoversBelow(quad) &&
+      bounds.Size().x * bounds.Size().y * toPixels.xAxis.x * toPixels.xAxis.x >= kLeastOpaquePixels;
   if (const SpriteData* sprite = quad.sprite) {
     const TextureCache::Entry& page = textures.Use(*sprite);
     if (!page.texture) return;
-    SetTexture(page.texture.get());
+    SetTexture(page.texture.get(), coversBelow && page.IsOpaque(*sprite));
     toTexture = {.xAxis = {sprite->width / page.size.x, 0},
                  .yAxis = {0, -sprite->height / page.size.y},
                  .origin = Vec2{sprite->x, sprite->y + sprite->height} / page.size};
   } else {
-    SetTexture(nullptr);
+    SetTexture(nullptr, coversBelow);
   }
   for (const DrawVertex& corner : quad.corners) {
     AddVertex(toPixels.Apply(corner.position), toTexture.Apply(corner.uv), corner.color, quad.blend);
@@ -79,7 +97,7 @@ void Renderer::DrawLetters(const DrawText& text, int rasterSize, const TextPass&
   for (const TextLayout::Letter& letter : layout.Letters()) {
     const GlyphAtlas::Glyph& glyph = glyphs.Find(letter.code, rasterSize, pass.outline);
     if (!glyph.texture) continue;
-    SetTexture(glyph.texture);
+    SetTexture(glyph.texture, false);
     const std::optional<Color>& flat = pass.color ? pass.color : letter.color;
     for (const Vec2& corner : kCorners) {
       const Vec2 em = glyph.box.min + glyph.box.Size() * corner;
@@ -104,9 +122,10 @@ void Renderer::SetClip(const Rect& rect) {
   clip = rect;
 }
 
-void Renderer::SetTexture(const Texture* next) {
-  if (next != texture) Flush();
+void Renderer::SetTexture(const Texture* next, bool nextOpaque) {
+  if (next != texture || nextOpaque != opaque) Flush();
   texture = next;
+  opaque = nextOpaque;
 }
 
 void Renderer::Flush() {
@@ -114,7 +133,7 @@ void Renderer::Flush() {
   const Rect area = toPixels.Bounds(clip);
   const glm::ivec2 min(glm::round(area.min));
   const glm::ivec2 size = glm::ivec2(glm::round(area.max)) - min;
-  if (size.x > 0 && size.y > 0) target.DrawQuads(texture, batch, {min.x, min.y, size.x, size.y});
+  if (size.x > 0 && size.y > 0) target.DrawQuads(texture, batch, {min.x, min.y, size.x, size.y}, opaque);
   batch.clear();
 }
 

@@ -35,7 +35,7 @@ class Renderer {
   void DrawLetters(const DrawText& text, int rasterSize, const TextPass& pass);
   void AddVertex(const Vec2& pixel, const Vec2& uv, const Color& color, Blend blend = Blend::Alpha);
   void SetClip(const Rect& rect);
-  void SetTexture(const Texture* next);
+  void SetTexture(const Texture* next, bool nextOpaque);
   void Flush();
 
   RenderTarget& target;
@@ -49,6 +49,7 @@ class Renderer {
 
   std::vector<SDL_Vertex> batch;
   const Texture* texture = nullptr;
+  bool opaque = false;
   Rect clip;
 };
 

@@ -28,7 +28,28 @@ SdlPtr<SDL_Surface> Premultiplied(const SpriteData& sprite) {
   return picture;
 }
 
+std::uint64_t PlaceKey(int x, int y) { return static_cast<std::uint64_t>(x) << 32 | static_cast<std::uint32_t>(y); }
+
+// Filtering reaches one pixel beyond the area, so that ring must be opaque too, as far as the picture goes.
+bool IsOpaqueArea(const SDL_Surface& picture, SDL_Rect area) {
+  const SDL_Rect whole{0, 0, picture.w, picture.h};
+  area = {area.x - 1, area.y - 1, area.w + 2, area.h + 2};
+  if (!SDL_IntersectRect(&area, &whole, &area)) return false;
+  constexpr int kAlphaByte = 3;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    const auto* row = static_cast<const Uint8*>(picture.pixels) + std::ptrdiff_t{y} * picture.pitch;
+    for (int x = area.x; x < area.x + area.w; ++x) {
+      if (row[x * kPixelBytes + kAlphaByte] != SDL_ALPHA_OPAQUE) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+bool TextureCache::Entry::IsOpaque(const SpriteData& sprite) const {
+  return std::ranges::binary_search(opaqueSprites, PlaceKey(sprite.x, sprite.y));
+}
 
 TextureCache::TextureCache(RenderTarget& target, std::filesystem::path folder)
     : target(target), artFolder(std::move(folder)) {
@@ -36,6 +57,7 @@ TextureCache::TextureCache(RenderTarget& target, std::filesystem::path folder)
     Page& page = pages[sprite.page];
     page.pixels += sprite.width * sprite.height;
     page.units += sprite.size.x * sprite.size.y;
+    page.sprites.push_back({sprite.x, sprite.y, sprite.width, sprite.height});
   }
 }
 
@@ -53,9 +75,12 @@ const TextureCache::Entry& TextureCache::Use(const SpriteData& sprite) {
     entry = Upload(Premultiplied(sprite).get());
   } else if (entry.lastFrame == 0) {
     const PageFile file(artFolder, sprite.page);
-    const bool halved = pages[sprite.page].halved;
-    entry = halved ? Upload(file.HalfSize().get()) : Upload(file.Picture());
-    if (halved) entry.size *= 2;
+    const Page& page = pages[sprite.page];
+    const SdlPtr<SDL_Surface> half = page.halved ? file.HalfSize() : nullptr;
+    SDL_Surface* picture = page.halved ? half.get() : file.Picture();
+    entry = Upload(picture);
+    if (picture) FindOpaqueSprites(page, *picture, entry);
+    if (page.halved) entry.size *= 2;
     if (!entry.texture) ReportFailure(fmt::format("cannot load the page {} from {}", sprite.page, artFolder.string()));
   }
   entry.lastFrame = frame;
@@ -69,6 +94,19 @@ TextureCache::Entry TextureCache::Upload(SDL_Surface* picture) {
   entry.texture->Write({0, 0, picture->w, picture->h}, picture->pixels, picture->pitch);
   entry.bytes = static_cast<size_t>(picture->w) * picture->h * kPixelBytes;
   return entry;
+}
+
+void TextureCache::FindOpaqueSprites(const Page& page, const SDL_Surface& picture, Entry& entry) const {
+  // A halved page keeps each sprite on the pixels that its own were averaged into.
+  const int shift = page.halved ? 1 : 0;
+  for (const SDL_Rect& sprite : page.sprites) {
+    const int right = (sprite.x + sprite.w + shift) >> shift;
+    const int bottom = (sprite.y + sprite.h + shift) >> shift;
+    const SDL_Rect area{sprite.x >> shift, sprite.y >> shift, right - (sprite.x >> shift),
+                        bottom - (sprite.y >> shift)};
+    if (IsOpaqueArea(picture, area)) entry.opaqueSprites.push_back(PlaceKey(sprite.x, sprite.y));
+  }
+  std::ranges::sort(entry.opaqueSprites);
 }
 
 void TextureCache::EndFrame(bool releaseUnused) {

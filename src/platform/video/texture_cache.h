@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/draw/sprite.h"
 #include "platform/video/render_target.h"
@@ -19,6 +20,10 @@ class TextureCache {
     Vec2 size;                         // Of the picture as stored, which a sprite's pixel rectangle refers to.
     size_t bytes = 0;
     std::int64_t lastFrame = 0;
+    // Where the sprites lie whose quads cover what is below them, as PlaceKey gives it, in order.
+    std::vector<std::uint64_t> opaqueSprites;
+
+    bool IsOpaque(const SpriteData& sprite) const;
   };
 
   TextureCache(RenderTarget& target, std::filesystem::path artFolder);
@@ -37,9 +42,11 @@ class TextureCache {
     double pixels = 0;
     double units = 0;
     bool halved = false;
+    std::vector<SDL_Rect> sprites;
   };
 
   Entry Upload(SDL_Surface* picture);
+  void FindOpaqueSprites(const Page& page, const SDL_Surface& picture, Entry& entry) const;
 
   RenderTarget& target;
   std::filesystem::path artFolder;
