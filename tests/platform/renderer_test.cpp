@@ -1,5 +1,7 @@
 #include "platform/video/renderer.h"
 
+#include <functional>
+
 #include "platform/pictures.h"
 #include "platform/platform_fixture.h"
 #include "platform/video/memory_target.h"
@@ -25,9 +27,15 @@ struct CountingTarget : MemoryTarget {
     MemoryTarget::DrawQuads(texture, vertices, clip, opaque);
   }
 
+  std::unique_ptr<Texture> CreateTexture(int width, int height) override {
+    if (onCreateTexture) onCreateTexture();
+    return MemoryTarget::CreateTexture(width, height);
+  }
+
   int batches = 0;
   Vec2 firstUv;
   std::vector<bool> opaqueBatches;
+  std::function<void()> onCreateTexture;
 };
 
 struct RendererTest : PlatformTest {
@@ -125,6 +133,24 @@ TEST_F(RendererTest, APageLoadsWhenSeenAndGoesOnRequestWhenUnused) {
   ++list.releaseRequests;
   renderer.Draw(list);
   EXPECT_EQ(renderer.SpriteBytes(), 0);
+}
+
+TEST_F(RendererTest, ANewScenesPagesLoadOnlyOnceTheLastOnesAreGone) {
+  const Sprite candy("candy_red");
+  const Sprite background("bg_lobby_1");
+  const auto show = [&](const Sprite& sprite) {
+    list.items.clear();
+    Add({{}, kScreen}, kWhite, sprite.Data());
+  };
+  show(candy);
+  renderer.Draw(list);
+  show(background);
+  ++list.releaseRequests;
+  std::vector<size_t> bytesBeforeLoading;
+  target.onCreateTexture = [&] { bytesBeforeLoading.push_back(renderer.SpriteBytes()); };
+  renderer.Draw(list);
+  EXPECT_THAT(bytesBeforeLoading, ElementsAre(0)) << "the candy's page was gone before the background's loaded";
+  EXPECT_GT(renderer.SpriteBytes(), 0);
 }
 
 TEST_F(RendererTest, TextHasItsOutlineAndSpanAndKeepsItsGlyphsWhileScaled) {

@@ -54,9 +54,13 @@ SdlPtr<SDL_Surface> PageFile::HalfSize() const {
         *out++ = static_cast<Uint8>((upper[left + i] + upper[right + i] + lower[left + i] + lower[right + i] + 2) / 4);
       }
     }
-    if (y % kRowsPerRelease == 0) madvise(mapped.data(), mapped.size(), MADV_DONTNEED);
+    if (y % kRowsPerRelease == 0) ReleaseRead();
   }
   return half;
+}
+
+void PageFile::ReleaseRead() const {
+  if (!mapped.empty()) madvise(mapped.data(), mapped.size(), MADV_DONTNEED);
 }
 
 PageFile::~PageFile() {

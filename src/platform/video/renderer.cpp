@@ -23,6 +23,15 @@ bool CoversBelow(const DrawQuad& quad) {
          });
 }
 
+Rect BoundsOf(const DrawQuad& quad) {
+  Rect bounds{quad.corners[0].position, quad.corners[0].position};
+  for (const DrawVertex& corner : quad.corners)
+    bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+  return bounds;
+}
+
+bool IsSeen(const DrawQuad& quad, const Rect& clip) { return !BoundsOf(quad).Intersection(clip).IsEmpty(); }
+
 }  // namespace
 
 Affine Letterbox(const Vec2& screenSize, const Vec2& areaSize) {
@@ -42,20 +51,27 @@ void Renderer::Draw(const DrawList& list) {
   target.Clear();
 
   const Rect screen{{}, list.screenSize};
+  const bool releaseUnused = std::exchange(releaseRequests, list.releaseRequests) != list.releaseRequests;
+  // The pages of a new scene then load only once those of the last are gone, so that the two never add up.
+  if (releaseUnused) {
+    for (const DrawItem& item : list.items) {
+      const auto* quad = std::get_if<DrawQuad>(&item.shape);
+      if (quad && quad->sprite && IsSeen(*quad, item.clip.Intersection(screen))) textures.Keep(*quad->sprite);
+    }
+    textures.DropUnkept();
+  }
   for (const DrawItem& item : list.items) {
     SetClip(item.clip.Intersection(screen));
     if (!clip.IsEmpty()) std::visit([this](const auto& shape) { Draw(shape); }, item.shape);
   }
   Flush();
-  textures.EndFrame(std::exchange(releaseRequests, list.releaseRequests) != list.releaseRequests);
+  textures.EndFrame(releaseUnused);
 }
 
 void Renderer::Draw(const DrawQuad& quad) {
   // What cannot be seen must not load its page, nor keep it loaded.
-  Rect bounds{quad.corners[0].position, quad.corners[0].position};
-  for (const DrawVertex& corner : quad.corners)
-    bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
-  if (bounds.Intersection(clip).IsEmpty()) return;
+  if (!IsSeen(quad, clip)) return;
+  const Rect bounds = BoundsOf(quad);
 
   Affine toTexture;
   const bool coversBelow =

@@ -17,6 +17,7 @@ constexpr int kIdleFramesOfPicture = 50;
 
 constexpr double kSpareDetailToHalve = 1.95;
 constexpr int kPixelBytes = 4;
+constexpr int kRowsPerWrite = 64;
 
 SdlPtr<SDL_Surface> Premultiplied(const SpriteData& sprite) {
   SdlPtr<SDL_Surface> picture = BlankPicture(sprite.width, sprite.height);
@@ -78,8 +79,10 @@ const TextureCache::Entry& TextureCache::Use(const SpriteData& sprite) {
     const Page& page = pages[sprite.page];
     const SdlPtr<SDL_Surface> half = page.halved ? file.HalfSize() : nullptr;
     SDL_Surface* picture = page.halved ? half.get() : file.Picture();
-    entry = Upload(picture);
-    if (picture) FindOpaqueSprites(page, *picture, entry);
+    // Before the upload, which lets the file's rows go.
+    std::vector<std::uint64_t> opaqueSprites = picture ? OpaqueSprites(page, *picture) : std::vector<std::uint64_t>();
+    entry = Upload(picture, page.halved ? nullptr : &file);
+    entry.opaqueSprites = std::move(opaqueSprites);
     if (page.halved) entry.size *= 2;
     if (!entry.texture) ReportFailure(fmt::format("cannot load the page {} from {}", sprite.page, artFolder.string()));
   }
@@ -87,16 +90,24 @@ const TextureCache::Entry& TextureCache::Use(const SpriteData& sprite) {
   return entry;
 }
 
-TextureCache::Entry TextureCache::Upload(SDL_Surface* picture) {
+TextureCache::Entry TextureCache::Upload(SDL_Surface* picture, const PageFile* file) {
   if (!picture) return {};
   Entry entry{.size = {picture->w, picture->h}};
   entry.texture = target.CreateTexture(picture->w, picture->h);
-  entry.texture->Write({0, 0, picture->w, picture->h}, picture->pixels, picture->pitch);
+  // In bands, so that the rows of a file already in the texture need not stay in memory beside it.
+  for (int top = 0; top < picture->h; top += kRowsPerWrite) {
+    const int rows = std::min(kRowsPerWrite, picture->h - top);
+    entry.texture->Write({0, top, picture->w, rows},
+                         static_cast<const Uint8*>(picture->pixels) + std::ptrdiff_t{top} * picture->pitch,
+                         picture->pitch);
+    if (file) file->ReleaseRead();
+  }
   entry.bytes = static_cast<size_t>(picture->w) * picture->h * kPixelBytes;
   return entry;
 }
 
-void TextureCache::FindOpaqueSprites(const Page& page, const SDL_Surface& picture, Entry& entry) const {
+std::vector<std::uint64_t> TextureCache::OpaqueSprites(const Page& page, const SDL_Surface& picture) {
+  std::vector<std::uint64_t> opaque;
   // A halved page keeps each sprite on the pixels that its own were averaged into.
   const int shift = page.halved ? 1 : 0;
   for (const SDL_Rect& sprite : page.sprites) {
@@ -104,18 +115,39 @@ void TextureCache::FindOpaqueSprites(const Page& page, const SDL_Surface& pictur
     const int bottom = (sprite.y + sprite.h + shift) >> shift;
     const SDL_Rect area{sprite.x >> shift, sprite.y >> shift, right - (sprite.x >> shift),
                         bottom - (sprite.y >> shift)};
-    if (IsOpaqueArea(picture, area)) entry.opaqueSprites.push_back(PlaceKey(sprite.x, sprite.y));
+    if (IsOpaqueArea(picture, area)) opaque.push_back(PlaceKey(sprite.x, sprite.y));
   }
-  std::ranges::sort(entry.opaqueSprites);
+  std::ranges::sort(opaque);
+  return opaque;
 }
 
-void TextureCache::EndFrame(bool releaseUnused) {
-  const auto dropIdle = [&](auto& entries, int framesAllowed) {
-    std::erase_if(
-        entries, [&](const auto& each) { return frame - each.second.lastFrame > (releaseUnused ? 0 : framesAllowed); });
+void TextureCache::Keep(const SpriteData& sprite) {
+  const auto keep = [&](auto& entries, const auto& key) {
+    if (const auto found = entries.find(key); found != entries.end()) found->second.lastFrame = frame;
   };
-  dropIdle(loadedPictures, kIdleFramesOfPicture);
-  dropIdle(loadedPages, Bytes() > kBudgetBytes ? kIdleFramesOverBudget : kIdleFramesWithinBudget);
+  if (sprite.page.empty()) {
+    keep(loadedPictures, sprite.pixelsId);
+  } else {
+    keep(loadedPages, sprite.page);
+  }
+}
+
+void TextureCache::DropUnkept() { DropIdle(0, 0); }
+
+void TextureCache::EndFrame(bool releaseUnused) {
+  if (releaseUnused) {
+    DropIdle(0, 0);
+  } else {
+    DropIdle(kIdleFramesOfPicture, Bytes() > kBudgetBytes ? kIdleFramesOverBudget : kIdleFramesWithinBudget);
+  }
+}
+
+void TextureCache::DropIdle(int framesAllowedPictures, int framesAllowedPages) {
+  const auto dropIdle = [&](auto& entries, int framesAllowed) {
+    std::erase_if(entries, [&](const auto& each) { return frame - each.second.lastFrame > framesAllowed; });
+  };
+  dropIdle(loadedPictures, framesAllowedPictures);
+  dropIdle(loadedPages, framesAllowedPages);
 }
 
 size_t TextureCache::Bytes() const {

@@ -13,6 +13,8 @@
 
 namespace trellway {
 
+class PageFile;
+
 class TextureCache {
  public:
   struct Entry {
@@ -32,6 +34,10 @@ class TextureCache {
   // no shimmer.
   void BeginFrame(double pixelsPerUnit);
   const Entry& Use(const SpriteData& sprite);
+  // Ahead of a frame that releases what it does not use: each sprite that it will draw is kept, loaded or not, and
+  // the rest dropped at once.
+  void Keep(const SpriteData& sprite);
+  void DropUnkept();
   void EndFrame(bool releaseUnused);
 
   size_t Bytes() const;
@@ -45,8 +51,10 @@ class TextureCache {
     std::vector<SDL_Rect> sprites;
   };
 
-  Entry Upload(SDL_Surface* picture);
-  void FindOpaqueSprites(const Page& page, const SDL_Surface& picture, Entry& entry) const;
+  // A file that the picture maps is told when its rows are in the texture.
+  Entry Upload(SDL_Surface* picture, const PageFile* file = nullptr);
+  void DropIdle(int framesAllowedPictures, int framesAllowedPages);
+  static std::vector<std::uint64_t> OpaqueSprites(const Page& page, const SDL_Surface& picture);
 
   RenderTarget& target;
   std::filesystem::path artFolder;
