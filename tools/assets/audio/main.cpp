@@ -24,7 +24,8 @@ float LargestStep(std::span<const float> samples) {
   return largest;
 }
 
-// A loop clicks when the step from its end to its start stands out from the steps on either side.
+// A clip clicks where it starts when its first sample stands out from the steps after it, and a loop where it repeats
+// when the step from its end to its start stands out from the steps on either side.
 void Check(const Clip& clip, std::span<const float> samples) {
   const auto require = [&](bool holds, const char* fault) {
     if (!holds) throw std::runtime_error("the clip " + clip.name + " " + fault);
@@ -36,8 +37,9 @@ void Check(const Clip& clip, std::span<const float> samples) {
   }
   require(samples.size() > kSeamNeighbours && std::sqrt(energy / static_cast<double>(samples.size())) > kQuietestRms,
           "is silent");
-  const float nearby =
-      std::max(LargestStep(samples.first(kSeamNeighbours)), LargestStep(samples.last(kSeamNeighbours)));
+  const float opening = LargestStep(samples.first(kSeamNeighbours));
+  require(std::abs(samples.front()) <= opening + kSeamAllowance, "clicks where it starts");
+  const float nearby = std::max(opening, LargestStep(samples.last(kSeamNeighbours)));
   require(std::abs(samples.front() - samples.back()) <= nearby + kSeamAllowance, "clicks where it repeats");
 }
 

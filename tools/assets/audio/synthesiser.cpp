@@ -25,6 +25,7 @@ constexpr float kEchoDullness = 0.35f;
 
 constexpr float kInaudible = 0.004f;
 constexpr double kFadeSeconds = 0.02;
+constexpr double kLongestLoopShiftSeconds = 0.01;
 
 size_t Samples(double seconds) { return static_cast<size_t>(std::lround(seconds * kSampleRate)); }
 
@@ -103,6 +104,16 @@ void Fold(std::vector<float>& samples, size_t length) {
   samples.resize(length);
 }
 
+// What rings on is folded into a loop's start, so it would begin mid-sound and click wherever it is started. Turning
+// it round to the quietest sample of its first moments keeps the seam where it was and moves no note audibly.
+void StartQuietly(std::vector<float>& samples) {
+  const auto window =
+      samples.begin() + static_cast<std::ptrdiff_t>(std::min(Samples(kLongestLoopShiftSeconds), samples.size()));
+  std::rotate(samples.begin(),
+              std::min_element(samples.begin(), window, [](float a, float b) { return std::abs(a) < std::abs(b); }),
+              samples.end());
+}
+
 void Normalise(std::vector<float>& samples, double peak) {
   float loudest = 0;
   for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
@@ -122,7 +133,10 @@ std::vector<float> Synthesise(const Clip& clip) {
   std::vector<float> samples;
   for (const Note& note : clip.notes) AddNote(samples, note, clip.transpose);
   AddRoom(samples, clip.reverb);
-  if (clip.loopSeconds > 0) Fold(samples, Samples(clip.loopSeconds));
+  if (clip.loopSeconds > 0) {
+    Fold(samples, Samples(clip.loopSeconds));
+    StartQuietly(samples);
+  }
   Normalise(samples, clip.peak);
   if (clip.loopSeconds == 0) TrimTail(samples);
   return samples;
