@@ -99,6 +99,11 @@ void PopupSetting::OnPressCopyToClipboard() {
 
 void PopupSetting::OnPressHelpShiftFAQ() { ButtonLinkToCSUrl::OnPressButton(); }
 
-void ButtonLinkToCSUrl::OnPressButton() { Device().OpenUrl(ServerDataTable::Instance()->faqCsUrl); }
+// No help desk is set by default, and a button that does nothing would look broken.
+void ButtonLinkToCSUrl::OnPressButton() {
+  const std::string& url = ServerDataTable::Instance()->faqCsUrl;
+  if (url.empty()) return AndroidNativeUtils::ShowToast("The help page is not available.");
+  Device().OpenUrl(url);
+}
 
 }  // namespace trellway

@@ -2,6 +2,7 @@
 
 #include "app/game_app.h"
 #include "data/player_data_manager.h"
+#include "data/server_data_table.h"
 #include "play/shell/shell_test.h"
 
 namespace trellway {
@@ -90,6 +91,17 @@ TEST_F(SettingsTest, TheLobbysSettingsCopyTheDeviceIdNeedANetworkToSignInAndQuit
 
   Game().Tap("ButtonHome");
   EXPECT_TRUE(Game().App().IsQuitRequested());
+}
+
+TEST_F(SettingsTest, HelpOpensTheHelpPageOrSaysThatThereIsNone) {
+  Tap("ButtonOption");
+  Game().Tap("ButtonHelp");
+  EXPECT_TRUE(Shows("The help page is not available."));
+  EXPECT_THAT(Platform::Current().device.openedUrls, testing::IsEmpty());
+
+  ServerDataTable::Instance()->faqCsUrl = "https://help.example/";
+  Game().Tap("ButtonHelp");
+  EXPECT_THAT(Platform::Current().device.openedUrls, ElementsAre("https://help.example/"));
 }
 
 TEST_F(SettingsTest, InALevelTheSettingsAndTheBackKeyBothOfferToQuitIt) {
