@@ -1,6 +1,8 @@
 #include "platform/audio/speaker.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <span>
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -17,6 +19,11 @@ constexpr int kChannels = 32;
 constexpr int kForever = -1;
 constexpr int kAllChannels = -1;
 constexpr int kMusicFadeInMilliseconds = 300;
+// A stopped sound falls silent over this long, sample by sample: the mixer's own fades step once a buffer, and a
+// sound cut off mid-wave clicks.
+constexpr int kReleaseSamples = kSampleRate / 200;
+// The mixer ends an expired channel at the start of a buffer, so the release must be under way before then.
+constexpr int kReleaseMilliseconds = 1000 * (kReleaseSamples + 4 * kBufferFrames) / kSampleRate;
 
 // ALSA prints a screenful when a machine has no sound card, which is no fault here.
 class QuietStandardError {
@@ -43,6 +50,16 @@ bool OpenDevice() {
   return false;
 }
 
+// The channel's own samples, before they are mixed; `data` holds how many are left of its release.
+void Release(int /*channel*/, void* stream, int length, void* data) {
+  int& left = *static_cast<int*>(data);
+  const std::span samples(static_cast<Sint16*>(stream), static_cast<std::size_t>(length) / sizeof(Sint16));
+  for (Sint16& sample : samples) {
+    sample = static_cast<Sint16>(sample * left / kReleaseSamples);
+    left = std::max(left - 1, 0);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Speaker> Speaker::Open(std::filesystem::path folder) {
@@ -51,7 +68,9 @@ std::unique_ptr<Speaker> Speaker::Open(std::filesystem::path folder) {
   return nullptr;
 }
 
-Speaker::Speaker(std::filesystem::path folder) : folder(std::move(folder)) { Mix_AllocateChannels(kChannels); }
+Speaker::Speaker(std::filesystem::path folder) : folder(std::move(folder)), releases(kChannels) {
+  Mix_AllocateChannels(kChannels);
+}
 
 Speaker::~Speaker() {
   Mix_HaltChannel(kAllChannels);
@@ -95,7 +114,17 @@ Speaker::Ticket Speaker::Play(const std::string& clip, float pitch, bool loop) {
   return lastTicket;
 }
 
-void Speaker::Stop(Ticket ticket) { Mix_HaltGroup(ticket); }
+// The mixer drops a channel's effects when the channel ends, so the release is gone before the channel is reused.
+void Speaker::Stop(Ticket ticket) {
+  const int channel = Mix_GroupOldest(ticket);
+  if (channel < 0) return;
+  releases.at(static_cast<std::size_t>(channel)) = kReleaseSamples;
+  if (Mix_RegisterEffect(channel, Release, nullptr, &releases[static_cast<std::size_t>(channel)]) == 0) {
+    Mix_HaltChannel(channel);
+    return;
+  }
+  Mix_ExpireChannel(channel, kReleaseMilliseconds);
+}
 
 void Speaker::PlayMusic(const std::string& clip) {
   music.reset(Mix_LoadMUS(FileOf(clip).c_str()));

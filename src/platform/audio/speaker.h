@@ -46,6 +46,8 @@ class Speaker {
   std::map<std::pair<std::string, float>, Sample> samples;
   std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
   Ticket lastTicket = 0;
+  // For each channel, what is left of the release of a sound that was stopped; the mixer's thread counts it down.
+  std::vector<int> releases;
 };
 
 }  // namespace trellway
