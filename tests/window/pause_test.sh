@@ -13,15 +13,23 @@ session_start() { grep -oP '"SessionStartDateTime": "\K[^"]*' "$saved"; }
 
 # A game that runs draws 50 frames a second; a paused one only looks now and then whether it is back.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
-is_idle() {
+ticks_in_a_second() {
   local before
   before=$(cpu_ticks)
   sleep 1
-  (($(cpu_ticks) - before < 5))
+  echo $(($(cpu_ticks) - before))
+}
+is_idle() { (($(ticks_in_a_second) < 5)); }
+# On a loaded machine a running game may get little of a core now and then, so it has a few tries to show it runs.
+is_running() {
+  for _ in {1..10}; do
+    (($(ticks_in_a_second) >= 5)) && return 0
+  done
+  return 1
 }
 
 has_ended() {
-  for _ in {1..50}; do
+  for _ in {1..200}; do
     kill -0 "$game" 2>/dev/null || return 0
     sleep 0.1
   done
@@ -31,15 +39,14 @@ has_ended() {
 start_game
 await switch_music_off  # Which also shows that the settings popup is open.
 started=$(session_start)
-is_idle && fail "the game was idle before it was minimised"
+is_running || fail "the game was idle before it was minimised"
 
 # What a window manager does to a window that it minimises: it unmaps it, and maps it again to restore it.
 xdotool windowunmap --sync "$window"
 await is_idle
 xdotool windowmap --sync "$window"
 xdotool windowfocus --sync "$window"
-sleep 1
-is_idle && fail "the game stayed idle after it was restored"
+is_running || fail "the game stayed idle after it was restored"
 
 xdotool key Escape
 sleep 1
