@@ -98,7 +98,6 @@ class MapToolManager : public MonoSingleton<MapToolManager> {
   // For when the game scene is gone.
   void EndTestGamePlay();
 
-  std::string testPlayOutcome;  // Told by the game, and shown on return.
   std::vector<MapToolSlot> SlotsInfo;
   MenuType SelectedMenuType = MenuType::Drop;
   std::string SelectedSpriteKey;

@@ -58,7 +58,6 @@ bool MapToolManager::InitTestGamePlay() {
 
 void MapToolManager::EndTestGamePlay() {
   if (levelBeforeTestPlay) MapData::main = *std::exchange(levelBeforeTestPlay, std::nullopt);
-  if (!testPlayOutcome.empty()) SetMessageLog(std::exchange(testPlayOutcome, {}));
 }
 
 }  // namespace trellway

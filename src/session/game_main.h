@@ -192,8 +192,7 @@ class GameMain : public Component {
   void OnEventGameRetry();
   void ProcessGameQuit(bool IsExitRetry);
   void ForceQuitProgress(bool IsExitRetry);
-  // The editor shows the outcome, if there is one to tell.
-  void BackToMapTool(std::string outcome = {});
+  void BackToMapTool();
   void WaitNetworkGameExitRetry() { CompleteGameStart(); }
 
   // ---- Matching, moves, hints and shuffles (board/match/)

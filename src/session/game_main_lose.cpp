@@ -1,10 +1,7 @@
 // Every end of a play but the win: the loss with its help and its continue, the quit and the retry.
-#include <fmt/format.h>
-
 #include "board/manager/board_manager.h"
 #include "data/player_data_manager.h"
 #include "data/server_data_table.h"
-#include "editor/map_tool_manager.h"
 #include "level/map_data.h"
 #include "meta/ads/ad_network_manager.h"
 #include "platform/preferences.h"
@@ -42,7 +39,7 @@ void ReportUnclearedLevel(const GameMain& game, GameFailResultReason reason) {
 
 void GameMain::ResultGameLose(GameFailResultReason reason) {
   if (IsTestPlay()) {
-    BackToMapTool(fmt::format("Test play lost with {} points: no moves left", score));
+    BackToMapTool();
     return;
   }
   if (isGameResult) return;
@@ -166,9 +163,6 @@ void GameMain::ForceQuitProgress(bool IsExitRetry) {
   AdNetworkManager::Instance()->ShowInterstitialAdOrRewardAd(AdAccessedBy::Game_Retry, forcesAd);
 }
 
-void GameMain::BackToMapTool(std::string outcome) {
-  if (auto* editor = MapToolManager::Existing()) editor->testPlayOutcome = std::move(outcome);
-  SceneControlManager::Instance()->LoadScene(SceneType::MapTool);
-}
+void GameMain::BackToMapTool() { SceneControlManager::Instance()->LoadScene(SceneType::MapTool); }
 
 }  // namespace trellway

@@ -2,8 +2,6 @@
 #include <algorithm>
 #include <array>
 
-#include <fmt/format.h>
-
 #include "board/cells/slot.h"
 #include "board/manager/board_manager.h"
 #include "chips/chip.h"
@@ -106,7 +104,7 @@ void GameMain::ResultGameWin() {
   CPanelGameUI* hud = CPanelGameUI::Instance();
   hud->SetActiveButtonAdBooster(false);
   if (IsTestPlay()) {
-    BackToMapTool(fmt::format("Test play won with {} points and {} moves left", score, moveCount));
+    BackToMapTool();
     return;
   }
   if (isGameResult) return;

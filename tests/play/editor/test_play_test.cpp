@@ -58,7 +58,6 @@ TEST_F(TestPlay, AWinReturnsToTheEditorWithoutAdvancingThePlayer) {
   EXPECT_EQ(SceneName(), "MapTool");
   EXPECT_THAT(OpenPopupNames(), testing::IsEmpty());
   EXPECT_EQ(PlayerDataManager::Instance()->CurrentLevelNo, 1);
-  EXPECT_THAT(TextOf("TextMessageLog"), testing::StartsWith("Test play won with"));
 }
 
 TEST_F(TestPlay, ATrellwayLevelNeedsRockCandyOnEverySubBoard) {
