@@ -9,6 +9,7 @@
 #include "data/net/json_rows.h"
 #include "data/net/network_manager.h"
 #include "data/server_data_table.h"
+#include "engine/saturated_sum.h"
 #include "meta/ads/ad_network_manager.h"
 #include "platform/audio/sound_manager.h"
 #include "platform/codec.h"
@@ -62,12 +63,6 @@ constexpr double kTickSeconds = 0.1;
 // Far beyond any level, so that only a damaged level number meets it.
 constexpr int kMostStoredLevels = 100000;
 constexpr std::array<std::string_view, 3> kCountriesWithOwnAds = {"IN", "ID", "PH"};
-
-// Amounts come from the server, and a balance must not wrap round.
-int SaturatedSum(int balance, std::int64_t change) {
-  using Limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<std::int64_t>(balance + change, Limits::min(), Limits::max()));
-}
 
 void MarkForSync() { NetworkManager::Instance()->SyncUserDataToServer(); }
 

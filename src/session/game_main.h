@@ -11,6 +11,7 @@
 #include "engine/draw/graphic.h"
 #include "engine/motion/ease.h"
 #include "engine/per_run.h"
+#include "engine/saturated_sum.h"
 #include "engine/scene/template.h"
 #include "level/board_position.h"
 #include "level/kinds/goal_target.h"
@@ -79,7 +80,8 @@ class GameMain : public Component {
   int Score() const { return score; }
   // Ignored once the result has been stored.
   void SetScore(int value);
-  void AddScore(int points) { SetScore(score + points); }
+  // A cascade that never ends must not wrap the score round.
+  void AddScore(int points) { SetScore(SaturatedSum(score, points)); }
   int MoveCount() const { return moveCount; }
   void SetMoveCount(int value);
   int GetRemainMoveCount() const { return remainMoveCount; }

@@ -4,6 +4,7 @@
 #include "board/manager/board_manager.h"
 #include "board/score_effect.h"
 #include "chips/chip.h"
+#include "engine/saturated_sum.h"
 #include "level/map_data.h"
 #include "session/game_main.h"
 #include "shell/util/utils.h"
@@ -75,8 +76,10 @@ void BoardManager::SetScore(int x, int y, ScoreType scoreType, int colorId, int 
   const Slot* cell = GetSlot(x, y);
   if (scoreType == ScoreType::None || !cell) return;
   GameMain& game = *GameMain::main;
-  int score = ScoreManager::GetScoreUnit(scoreType) + std::max(0, addScoreBlockCount) * ScoreManager::baseBlockScore;
-  if (!game.isBonusTime) score *= std::max(1, game.ComboCount);
+  std::int64_t points = ScoreManager::GetScoreUnit(scoreType);
+  points += std::int64_t{std::max(0, addScoreBlockCount)} * ScoreManager::baseBlockScore;
+  if (!game.isBonusTime) points *= std::max(1, game.ComboCount);
+  const int score = SaturatedSum(0, points);
   game.AddScore(score);
   ScoreEffect::SetScoreEffect(score, cell->Position(), colorId);
 }

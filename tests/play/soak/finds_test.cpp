@@ -1,4 +1,6 @@
 // Faults that the soak has found, each cut down to a small board.
+#include <limits>
+
 #include "board/cells/slot.h"
 #include "board/manager/board_manager.h"
 #include "obstacles/actors/pastry_bag.h"
@@ -47,6 +49,22 @@ TEST_F(SoakFindTest, PlayGoesOnWhenABagVanishesInMidShot) {
   ASSERT_FALSE(GameMain::main->isPlaying);
   Destroy(bag->Owner());  // As it is with the sub-board that is left behind.
   EXPECT_TRUE(GameMain::main->isPlaying);
+}
+
+TEST_F(SoakFindTest, ABoardThatCascadesForEverKeepsItsScoreAndLetsThePlayerLeave) {
+  const LevelBuilder oneColour = LevelBuilder::RandomBoard().ColorWeights({25, 0, 0, 0, 0, 0}).Goal("N1", 999);
+  Game().LoadLevels(oneColour.Json());
+  Game().StartLevel(1);
+  Wait(5);
+  ASSERT_FALSE(IsBoardReady());
+  GameMain::main->SetScore(std::numeric_limits<int>::max() - 1);
+  Wait(1);
+  EXPECT_EQ(GameMain::main->Score(), std::numeric_limits<int>::max());
+
+  Game().PressKey(Key::Escape);
+  Wait(1);  // The board goes on behind the popup.
+  Tap("ButtonOK");
+  EXPECT_EQ(SceneName(), "Lobby");
 }
 
 }  // namespace
