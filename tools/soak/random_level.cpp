@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kSide = LevelLimits::MaxWidth;
 constexpr int kColors = LevelLimits::MaxBlockColor;
-// With fewer colours, cascades hardly ever end.
-constexpr int kFewestColors = 4;
+// With two colours, or one, most boards cascade for ever.
+constexpr int kFewestColors = 3;
 // The chance, in percent, that a board has any one feature, and the most that it then has of it.
 constexpr int kFeatureChance = 22;
 constexpr int kMostOfAFeature = 6;

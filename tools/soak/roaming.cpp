@@ -6,6 +6,7 @@
 #include "drive/game_view.h"
 #include "platform/platform.h"
 #include "server/local_server.h"
+#include "session/game_main.h"
 #include "soak/trial.h"
 
 namespace trellway {
@@ -21,6 +22,7 @@ constexpr int kRestartChance = 4;
 constexpr int kCheckChance = 35;
 constexpr int kGiftChance = 3;
 constexpr double kIdleSeconds = 3;
+constexpr double kPopupSeconds = 1;
 constexpr int kLongestTimeToMidnight = 400;
 constexpr int kServerFault = 500;
 // Far more than the deepest pile of popups needs.
@@ -79,12 +81,26 @@ void ChangeTrouble(Trial& trial) {
   trouble.begin(trial, platform);
 }
 
+// A board that the monkey has drawn may have so few colours, or such uneven ones, that it cascades for ever. That
+// is the level's doing; the game's part is to go on cascading, and to let the designer leave.
+void LeaveEndlessCascade(Trial& trial) {
+  trial.Note("an endless cascade");
+  const int score = GameMain::main->Score();
+  trial.Do(fmt::format("wait {}", kIdleSeconds));
+  if (GameMain::main->Score() == score) throw DriverError("the test play is stuck");
+  trial.Do("key Escape");
+  // The board goes on behind the popup, so the game does not settle.
+  trial.Do(fmt::format("wait {}", kPopupSeconds));
+  if (OpenPopupNames() != std::vector<std::string>{"PopupGameQuit"}) throw DriverError("the test play cannot be left");
+  trial.Do("tap ButtonOK");
+  trial.Do("settle");
+}
+
 void Settle(Trial& trial) {
   // However slow the network, a request ends some time.
   Platform::Current().http.holdReplies = false;
-  // A level that the monkey has drawn may have so few colours that its cascade never ends.
-  if (trial.options.editor && IsInLevel()) return;
-  trial.Do("settle");
+  if (!trial.options.editor || !IsInLevel()) return trial.Do("settle");
+  if (!trial.Try("settle")) LeaveEndlessCascade(trial);
 }
 
 void CheckThatInputIsBack(Trial& trial) {

@@ -6,6 +6,7 @@
 
 #include "drive/commands.h"
 #include "drive/driver.h"
+#include "editor/map_tool_manager.h"
 #include "engine/diagnostics/failure.h"
 #include "platform/platform.h"
 
@@ -31,8 +32,7 @@ void Trial::Start() {
   driver = std::make_unique<Driver>(options);
   options.prefs.clear();
   driver->Step();
-  // The editor reports nothing, so there are no books to keep.
-  if (!options.editor) ledger.emplace();
+  ledger.emplace();
   Check();
 }
 
@@ -49,6 +49,15 @@ void Trial::Do(const std::string& command) {
   Check();
 }
 
+bool Trial::Try(const std::string& command) {
+  Note(command);
+  const std::string reply = RunCommand(*driver, command);
+  const bool isDone = reply.starts_with(R"({"ok":true)");
+  if (!isDone) Note("  " + reply);
+  Check();
+  return isDone;
+}
+
 void Trial::Note(std::string line) {
   if (run.isTraced) {
     fmt::print("{}\n", line);
@@ -62,6 +71,9 @@ void Trial::Shot(const std::filesystem::path& file) const {
 }
 
 void Trial::Check() {
+  // The editor sends no analytics, but the books need their reasons there too: a test play spends boosters and coins.
+  // Nothing else reads the flag.
+  MapToolManager::IsMapTool = false;
   const std::vector<AppEvent> events = Platform::Current().social.analytics.Take();
   for (const AppEvent& event : events) Note("  " + event.ToJson());
   Note("  " + RunCommand(*driver, "state"));

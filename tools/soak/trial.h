@@ -28,6 +28,8 @@ class Trial {
 
   // Runs one of the driver's commands, which must succeed.
   void Do(const std::string& command);
+  // The same for a command that may fail; says whether it succeeded.
+  bool Try(const std::string& command);
   // For a step that is no command.
   void Note(std::string line);
   void Shot(const std::filesystem::path& file) const;

@@ -15,7 +15,13 @@ TEST(SoakSlice, GeneratedLevelsPlayAlikeTwice) { EXPECT_EQ(SoakTwice({SoakKind::
 
 TEST(SoakSlice, MonkeyInTheGame) { EXPECT_EQ(Soak({SoakKind::Monkey, 1}).fault, std::nullopt); }
 
-TEST(SoakSlice, MonkeyInTheEditor) { EXPECT_EQ(Soak({SoakKind::Editor, 1}).fault, std::nullopt); }
+// Its test plays buy and spend, which the books must follow, and it draws a board that cascades for ever.
+TEST(SoakSlice, MonkeyInTheEditor) {
+  const SoakReport report = Soak({SoakKind::Editor, 3});
+  EXPECT_EQ(report.fault, std::nullopt);
+  EXPECT_THAT(report.transcript, testing::Contains("an endless cascade"))
+      << "The seed no longer draws such a board: pick one that does, with trellway-soak editor SEED --trace.";
+}
 
 using LedgerTest = GameTest;
 
