@@ -120,7 +120,7 @@ TEST_F(SoundTest, ALoopStartsAndStopsWithoutAClick) {
       SDL_Delay(playing);
       speaker->Stop(loop);
     }
-    SDL_Delay(300);
+    SDL_Delay(500);
     EXPECT_EQ(Mix_Playing(-1), 0);
   }
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);

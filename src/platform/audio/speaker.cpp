@@ -22,8 +22,9 @@ constexpr int kMusicFadeInMilliseconds = 300;
 // A stopped sound falls silent over this long, sample by sample: the mixer's own fades step once a buffer, and a
 // sound cut off mid-wave clicks.
 constexpr int kReleaseSamples = kSampleRate / 200;
-// The mixer ends an expired channel at the start of a buffer, so the release must be under way before then.
-constexpr int kReleaseMilliseconds = 1000 * (kReleaseSamples + 4 * kBufferFrames) / kSampleRate;
+// The mixer ends an expired channel at the start of a buffer, and the release must have run before then, also on a
+// busy machine whose mixing lags; after it the channel only plays silence.
+constexpr int kReleaseMilliseconds = 250;
 
 // ALSA prints a screenful when a machine has no sound card, which is no fault here.
 class QuietStandardError {
