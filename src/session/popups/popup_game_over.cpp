@@ -74,11 +74,18 @@ bool PopupGameOver::OffersAd() const {
 }
 
 void PopupGameOver::ListGoals() {
+  bool listedAny = false;
   for (const ShownGoal& goal : GoalsOfLevel()) {
     const int remaining = GameMain::main->countOfEachTargetCount[goal.kind];
     if (IsPlain() && remaining <= 0) continue;
     Instantiate<CollectBlockByGameOver>(PrefabCollect, TargetList)
         ->SetData(goal.kind, remaining, goal.count, goal.icon);
+    listedAny = true;
+  }
+  // Lost on points alone, the level has no goal left to show: the points against the first star say what was missed.
+  if (!listedAny) {
+    Instantiate<CollectBlockByGameOver>(PrefabCollect, TargetList)
+        ->SetData(CollectBlockType::Null, GameMain::main->Score(), MapData::main->scorePoint[0], Sprite("star_full"));
   }
 }
 

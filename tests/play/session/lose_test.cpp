@@ -30,6 +30,13 @@ TEST_F(LoseTest, OutOfMovesTheReasonAndThePopupFollowTheScoreAndTheGoals) {
   }
 }
 
+TEST_F(LoseTest, ALossOnPointsAloneShowsThePointsAgainstTheFirstStar) {
+  Play(RedRows().Stars(61, 100, 200).Moves(1));
+  Match(0);
+  ASSERT_THAT(OpenPopupNames(), ElementsAre("PopupGameOver"));
+  EXPECT_EQ(TextOf("TextMissed"), "<color=#ff0000ff>60 </color>/61");
+}
+
 TEST_F(LoseTest, AStreakOnTheCurrentLevelPutsBombsOnTheLostBoard) {
   const struct {
     int gid, streakBefore, streakAfter, areaBombs, lineBombs;
