@@ -1,6 +1,8 @@
 // The fixture of the editor's scenarios: the editor on the local server, worked with the mouse and the keys.
 #pragma once
 
+#include <array>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -35,6 +37,19 @@ class EditorTest : public GameTest {
     Server().ReplaceTable("game", game);
     Server().ReplaceTable("map", map);
     Settle();
+  }
+
+  static constexpr std::array<const char*, 11> kModes{"Score",       "BringDown",       "Trellway",      "RescueVS",
+                                                      "RescueMouse", "RescueGingerMan", "BonusRoulette", "BonusScore",
+                                                      "Jelly",       "Digging",         "CollectCracker"};
+
+  // Level 9, open in the editor: cells that every mode can play with, and a second board for those that move on.
+  void OpenALevelForEveryMode() {
+    LevelBuilder level = LevelBuilder::RandomBoard().Gid(9).Goal("N1", 900).Goal("RB", 1).Moves(2);
+    level.Cell(0, 0, "?:B1:J:RB21").Cell(4, 4, "O2.1").Cell(5, 4, "RH").Rotating({6, 6}, 3).Gates({0, 8}, {0, 0});
+    level.Mode(GoalTarget::Digging).NextBoard({"?:B1 ? ?", "? ? ?", "? ? ?"}).Generators().Gates({0, 2}, {0, 0});
+    Open({level});
+    Choose("DropDownLevel", "LEVEL 9");
   }
 
   LocalServer& Server() { return *Game().App().Server(); }

@@ -24,13 +24,8 @@ class TestPlay : public EditorTest {
 };
 
 TEST_F(TestPlay, EveryModeIsPlayedAndLeavesTheLevelAsItWas) {
-  LevelBuilder level = LevelBuilder::RandomBoard().Gid(9).Goal("N1", 900).Goal("RB", 1).Moves(2);
-  level.Cell(0, 0, "?:B1:J:RB21").Cell(4, 4, "O2.1").Cell(5, 4, "RH").Rotating({6, 6}, 3).Gates({0, 8}, {0, 0});
-  level.Mode(GoalTarget::Digging).NextBoard({"?:B1 ? ?", "? ? ?", "? ? ?"}).Generators().Gates({0, 2}, {0, 0});
-  Open({level});
-  Choose("DropDownLevel", "LEVEL 9");
-  for (const char* mode : {"Score", "BringDown", "Trellway", "RescueVS", "RescueMouse", "RescueGingerMan",
-                           "BonusRoulette", "BonusScore", "Jelly", "Digging", "CollectCracker"}) {
+  OpenALevelForEveryMode();
+  for (const char* mode : kModes) {
     SCOPED_TRACE(mode);
     Choose("DropDownGameMode", mode);
     const bool showsSubBoards = Game().CanTap("ButtonNextSubLevel");

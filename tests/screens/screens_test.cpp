@@ -1,0 +1,197 @@
+// Every screen of the game, in English and in the languages whose texts run longest, looked at as a player sees it.
+// With TRELLWAY_SHOTS naming a folder, each look is also kept there as LANGUAGE-SCREEN.png.
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "app/game_app.h"
+#include "data/localizing_string_manager.h"
+#include "engine/diagnostics/failure.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "meta/shop/popup_in_game_item_store.h"
+#include "platform/settings.h"
+#include "platform/video/screenshot.h"
+#include "play/editor/editor_test.h"
+#include "play/session/session_test.h"
+#include "session/popups/popup_game_clear_new.h"
+#include "session/popups/popup_game_start.h"
+#include "session/popups/popup_lite_tutorial.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/popups/popup_setting.h"
+#include "shell/util/enum_name.h"
+#include "support/frame_check.h"
+
+namespace trellway {
+namespace {
+
+constexpr const char* kLanguages[] = {"en", "de", "ru", "ko", "ja"};
+// Out of its season a seasonal event shows on this day, from this level on.
+constexpr const char* kEventDay = "2026-10-30T12:00";
+constexpr int kEventLevel = 5;
+// Long enough for any popup to slide or pop into place.
+constexpr double kEntranceSeconds = 1.5;
+
+std::string PathOf(const Object* object) {
+  std::string path(object->Name());
+  for (const Object* above = object->Parent(); above; above = above->Parent()) {
+    path = fmt::format("{}/{}", above->Name(), path);
+  }
+  return path;
+}
+
+void LookAt(Driver& game, std::string_view screen) {
+  const std::string language = GetSettings().language;
+  const DrawList& frame = game.App().Draw();
+  for (const std::string& fault : FaultsInFrame(frame)) ADD_FAILURE() << language << " " << screen << ": " << fault;
+  for (const WidgetView& widget : VisibleWidgets()) {
+    // A blank text on nothing shows nothing; on a ribbon, a button or a plate about its size it shows a gap.
+    const Object* plate = widget.object->Parent();
+    const auto plateRect = EventSystem::VisibleRect(plate);
+    const bool isCaption = widget.object->Get<Text>() && !widget.object->Get<InputField>() && plate->Get<Image>() &&
+                           plateRect && plateRect->Size().y < 2 * widget.rect.Size().y;
+    if (isCaption && widget.text.empty() && !widget.rect.IsEmpty()) {
+      ADD_FAILURE() << language << " " << screen << ": the label " << PathOf(widget.object) << " is blank";
+    }
+  }
+  if (const char* folder = std::getenv("TRELLWAY_SHOTS")) {
+    Screenshot::Take(frame, GetSettings().assetDir).SavePng(fmt::format("{}/{}-{}.png", folder, language, screen));
+  }
+}
+
+class GameScreens : public SessionTest, public testing::WithParamInterface<const char*> {
+ protected:
+  GameScreens() { options.settings.language = GetParam(); }
+  void Look(std::string_view screen) { LookAt(Game(), screen); }
+  void OnEventDay() {
+    options.now = ParseIso8601(kEventDay);
+    options.prefs.emplace_back("LocalGid", kEventLevel);
+  }
+  // Opens the popup and fills it in as its opener in the game would.
+  static bool Open(PopupType type) {
+    auto* popups = PopupManager::Instance();
+    const bool isMessage = type == PopupType::PopupCommonYesNo || type == PopupType::PopupCommonInfo ||
+                           type == PopupType::PopupCommonAlarm;
+    if (isMessage) {
+      return popups->OpenCommonPopup(type, LocalizingStringManager::GetLangValue("POPUP_UI_NOTICE_TITLE"),
+                                     LocalizingStringManager::GetLangValue("Popup_ResoureceDown_Des2")) != nullptr;
+    }
+    Popup* popup = popups->Open(type);
+    if (auto* settings = dynamic_cast<PopupSetting*>(popup)) settings->SetPopup(UIOptionButton::OptionMenuType::Game);
+    if (auto* start = dynamic_cast<PopupGameStart*>(popup)) start->SetPopupLevelStart(1);
+    if (auto* clear = dynamic_cast<PopupGameClearNew*>(popup)) clear->SetPopupLevelSuccess(12345, 1, 2);
+    if (auto* store = dynamic_cast<PopupInGameItemStore*>(popup)) store->SetPopup(BoosterType::Hammer, false);
+    if (auto* tutorial = dynamic_cast<PopupLiteTutorial*>(popup)) tutorial->SetData(1);
+    return popup != nullptr;
+  }
+  // Waits for the result's popup to open and finish its entrance.
+  void AwaitPopup() {
+    ASSERT_TRUE(Game().WaitUntil([] { return !OpenPopupNames().empty(); }, 60));
+    Wait(3);
+  }
+};
+
+TEST_P(GameScreens, TheLobbyAndWhatGreetsThePlayer) {
+  Settle();
+  Look("greeting");
+  OpenLobby();
+  Look("lobby");
+  Quit();
+}
+
+TEST_P(GameScreens, TheLobbyOnAnEventDay) {
+  OnEventDay();
+  Settle();
+  Look("event-greeting");
+  OpenLobby();
+  Look("event-lobby");
+}
+
+TEST_P(GameScreens, EveryPopupOverALevel) {
+  OnEventDay();
+  OpenLobby();
+  for (const PopupType type : EnumValues<PopupType>()) {
+    if (!IsBoardReady()) Play(LevelBuilder::RandomBoard().Goal("N1", 99));
+    if (!Open(type)) continue;
+    Wait(kEntranceSeconds);  // Not a settle: some leave by themselves.
+    Look(EnumName(type));
+    PopupManager::Instance()->CloseAllPopup();
+    Wait(1);
+  }
+}
+
+TEST_P(GameScreens, TheShippedLevelsOfEveryGoal) {
+  OpenLobby();
+  for (const int gid : {1, 7, 9, 10, 12, 14, 22}) {
+    Game().Play(gid);
+    Look(fmt::format("level-{}", gid));
+  }
+}
+
+TEST_P(GameScreens, WinsWithOneTwoAndThreeStars) {
+  const struct {
+    const char* screen;
+    int second, third;
+  } wins[] = {{"won-1", 1'000'000, 2'000'000}, {"won-2", 2, 1'000'000}, {"won-3", 2, 3}};
+  for (const auto& win : wins) {
+    Play(RedRows().Goal("N1", 3).Moves(5).Stars(1, win.second, win.third));
+    BeginMatch(0);
+    AwaitPopup();
+    Look(win.screen);
+  }
+}
+
+TEST_P(GameScreens, LossesAndTheContinue) {
+  const struct {
+    const char* screen;
+    LevelBuilder level;
+    int coins;
+  } losses[] = {
+      {"continue", RedRows().Goal("N1", 6), 10},
+      {"lost-score", RedRows().Stars(61, 100, 200).Gid(5), 0},
+      {"lost-goal", RedRows().Goal("N1", 4).Gid(5), 0},
+      {"lost-collect", RedRows().Goal("N5", 2).Gid(5), 0},
+  };
+  for (const auto& loss : losses) {
+    Play(LevelBuilder(loss.level).Moves(1));
+    Player().SetCoin(loss.coins);
+    BeginMatch(0);
+    AwaitPopup();
+    Look(loss.screen);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GameScreens, testing::ValuesIn(kLanguages));
+
+class EditorScreens : public EditorTest, public testing::WithParamInterface<const char*> {
+ protected:
+  EditorScreens() { options.settings.language = GetParam(); }
+  void Look(std::string_view screen) { LookAt(Game(), screen); }
+};
+
+TEST_P(EditorScreens, TheEditorEveryModeInPlayAndTheTestTool) {
+  OpenALevelForEveryMode();
+  Look("editor");
+  for (const char* mode : kModes) {
+    Choose("DropDownGameMode", mode);
+    const bool showsSubBoards = Game().CanTap("ButtonNextSubLevel");
+    if (showsSubBoards) Press({"ButtonNextSubLevel"});
+    Look(fmt::format("editor-{}", mode));
+    Tap("ButtonPlay");
+    if (!OpenPopupNames().empty()) Tap("ButtonOK");  // A tutorial.
+    Look(fmt::format("play-{}", mode));
+    Game().PressKey(Key::Escape);
+    Tap("ButtonOK");
+    if (showsSubBoards) Press({"ButtonPrevSubLevel"});
+  }
+  Instantiate("LevelTestTool");
+  Settle();
+  Look("test-tool");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EditorScreens, testing::ValuesIn(kLanguages));
+
+}  // namespace
+}  // namespace trellway

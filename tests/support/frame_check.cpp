@@ -1,0 +1,149 @@
+#include "support/frame_check.h"
+
+#include <algorithm>
+#include <optional>
+#include <regex>
+
+#include <fmt/format.h>
+
+#include "engine/draw/draw_list.h"
+#include "platform/settings.h"
+#include "platform/video/fonts.h"
+#include "platform/video/text_layout.h"
+
+namespace trellway {
+namespace {
+
+// How far ink may stray before a player would see it, in screen units.
+constexpr double kSlack = 2;
+// Below this em, in screen units, a text shrunk to fit is too small to read.
+constexpr double kSmallestReadableEm = 14;
+// How far a letter reaches above and below the baseline, in ems.
+double AscentOf(char32_t letter) {
+  constexpr std::u32string_view kShort = U"acemnorsuvwxz";
+  return kShort.find(letter) != std::u32string_view::npos ? 0.5 : 0.72;
+}
+double DescentOf(char32_t letter) {
+  constexpr std::u32string_view kLong = U"gjpqy,;()[]";
+  return kLong.find(letter) != std::u32string_view::npos ? 0.2 : 0;
+}
+// A cover at least this opaque hides what lies under it; a veil over the whole screen sets a popup apart.
+constexpr double kOpaque = 0.9;
+constexpr double kVeil = 0.5;
+
+struct SetText {
+  size_t item = 0;
+  std::string text;
+  Rect ink;  // On the screen.
+};
+
+Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+Rect Grown(const Rect& rect, double by) { return {rect.min - Vec2(by), rect.max + Vec2(by)}; }
+bool Within(const Rect& inner, const Rect& outer) {
+  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
+// A caption left as it was typed into the template, or a key that found no text.
+bool LooksUnfilled(const std::string& text) {
+  static const std::regex kUnfilled(R"(^\s*$|\{\d\}|%[ds]|^[A-Z0-9]+(_[A-Z0-9]+)+$|^(New )?Text$|TODO|Lorem|\?\?\?)");
+  return std::regex_search(text, kUnfilled);
+}
+
+// Latin words break at blanks; kana and ideographs anywhere.
+bool MayBreakBefore(char32_t previous, char32_t letter) {
+  const auto isWide = [](char32_t code) { return code >= U'\u3000' && code <= U'\u9fff'; };
+  return previous == U' ' || previous == U'\n' || isWide(letter) || isWide(previous);
+}
+
+class Looker {
+ public:
+  explicit Looker(const DrawList& frame) : frame(frame), screen{{0, 0}, frame.screenSize} {}
+
+  std::vector<std::string> Look() {
+    for (size_t i = 0; i < frame.items.size(); ++i) {
+      if (const auto* text = std::get_if<DrawText>(&frame.items[i].shape)) LookAt(i, *text);
+    }
+    LookForOverlaps();
+    return faults;
+  }
+
+ private:
+  void LookAt(size_t item, const DrawText& text) {
+    const TextStyle& style = *text.style;
+    if (style.size <= 0 || text.alpha <= 0) return;
+    const std::string words(text.text);
+    const auto fault = [&](std::string_view what) { faults.push_back(fmt::format("\"{}\" {}", words, what)); };
+    if (LooksUnfilled(words)) fault("looks like a caption never filled in");
+
+    layout.Set(text.text, style, text.box);
+    const double em = layout.Size();
+    const double scale = std::sqrt(std::abs(text.toScreen.Determinant()));
+    if (em < style.size && em * scale < kSmallestReadableEm) {
+      fault(fmt::format("is squeezed to {:.0f} units to fit its box", em * scale));
+    }
+
+    std::optional<Rect> ink;
+    const auto letters = layout.Letters();
+    for (size_t i = 0; i < letters.size(); ++i) {
+      const TextLayout::Letter& letter = letters[i];
+      if (i > 0 && letter.pen.y != letters[i - 1].pen.y && letters[i - 1].code != U'\n' &&
+          !MayBreakBefore(letters[i - 1].code, letter.code)) {
+        fault("has a word cut in two");
+      }
+      if (letter.code <= U' ' || letter.advance <= 0) continue;
+      const Rect own{letter.pen + Vec2{0, -DescentOf(letter.code) * em},
+                     letter.pen + Vec2{letter.advance * em, AscentOf(letter.code) * em}};
+      ink = ink ? Union(*ink, own) : own;
+    }
+    if (!ink) return;
+    const bool hasBox = !text.box.IsEmpty();
+    if (hasBox && !style.shrinkToFit && !Within(*ink, Grown(text.box, kSlack))) fault("runs out of its box");
+    const Rect onScreen = text.toScreen.Bounds(*ink);
+    if (!Within(onScreen, Grown(screen, kSlack))) fault("runs off the screen");
+    set.push_back({item, words, onScreen});
+  }
+
+  // Whether something opaque drawn between the two items covers this area.
+  bool Covered(size_t below, size_t above, const Rect& area) const {
+    for (size_t i = below + 1; i < above; ++i) {
+      const auto* quad = std::get_if<DrawQuad>(&frame.items[i].shape);
+      if (!quad || quad->blend != Blend::Alpha) continue;
+      Rect bounds{Vec2(HUGE_VAL), Vec2(-HUGE_VAL)};
+      double alpha = 1;
+      for (const DrawVertex& corner : quad->corners) {
+        bounds = Union(bounds, {corner.position, corner.position});
+        alpha = std::min(alpha, static_cast<double>(corner.color.a));
+      }
+      const Rect seen = bounds.Intersection(frame.items[i].clip);
+      if ((alpha >= kOpaque && Within(area, seen)) || (alpha >= kVeil && Within(screen, Grown(seen, kSlack)))) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void LookForOverlaps() {
+    for (size_t a = 0; a < set.size(); ++a) {
+      for (size_t b = a + 1; b < set.size(); ++b) {
+        if (set[a].text == set[b].text) continue;  // A shadow or an echo of itself.
+        const Rect both = Grown(set[a].ink.Intersection(set[b].ink), -kSlack);
+        if (both.IsEmpty() || Covered(set[a].item, set[b].item, both)) continue;
+        faults.push_back(fmt::format("\"{}\" and \"{}\" are drawn over each other", set[a].text, set[b].text));
+      }
+    }
+  }
+
+  const DrawList& frame;
+  const Rect screen;
+  Fonts fonts{GetSettings().assetDir / "fonts"};
+  TextLayout layout{fonts};
+  std::vector<SetText> set;
+  std::vector<std::string> faults;
+};
+
+}  // namespace
+
+std::vector<std::string> FaultsInFrame(const DrawList& frame) { return Looker(frame).Look(); }
+
+}  // namespace trellway
