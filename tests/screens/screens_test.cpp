@@ -163,6 +163,29 @@ TEST_P(GameScreens, LossesAndTheContinue) {
   }
 }
 
+TEST_P(GameScreens, TheShopWithTheStoreAndTheVideoSheets) {
+  OpenLobby();
+  Tap("ButtonAddCoin");
+  Look("lobby-coin-shop");
+  Tap("Button_Buy");
+  Look("store-sheet");
+  Tap("SheetCancel");
+  Tap("ButtonDailyFreeCoin");
+  Look("video-sheet");
+}
+
+TEST_P(GameScreens, ABoosterAimedAndTheBonusAfterAWin) {
+  Play(RedRows().Goal("N1", 3).Moves(5));
+  Game().TapBooster("Hammer");
+  Wait(1);
+  Look("booster-guide");
+  Game().TapBooster("Hammer");
+  BeginMatch(0);
+  ASSERT_TRUE(Game().WaitUntil([] { return CurrentResult() == PlayResult::Won; }, 60));
+  Wait(1);
+  Look("bonus");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, GameScreens, testing::ValuesIn(kLanguages));
 
 class EditorScreens : public EditorTest, public testing::WithParamInterface<const char*> {
