@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <span>
+#include <utility>
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -43,11 +44,17 @@ class QuietStandardError {
   int saved = dup(STDERR_FILENO);
 };
 
+// After a device failed to open, the sound system is left up, idle: quitting it waits for its device watcher to wake,
+// which would hold up the start of a machine with no sound device by a tenth of a second. Another try quits it first,
+// so that it starts afresh.
+bool leftUp = false;
+
 bool OpenDevice() {
   const QuietStandardError quiet;
+  if (std::exchange(leftUp, false)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) == 0) return true;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  leftUp = true;
   return false;
 }
 
