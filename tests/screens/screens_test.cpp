@@ -15,6 +15,7 @@
 #include "platform/settings.h"
 #include "platform/video/screenshot.h"
 #include "play/editor/editor_test.h"
+#include "play/services/services_test.h"
 #include "play/session/session_test.h"
 #include "session/popups/popup_game_clear_new.h"
 #include "session/popups/popup_game_start.h"
@@ -50,7 +51,7 @@ void LookAt(Driver& game, std::string_view screen) {
     // A blank text on nothing shows nothing; on a ribbon, a button or a plate about its size it shows a gap.
     const Object* plate = widget.object->Parent();
     const auto plateRect = EventSystem::VisibleRect(plate);
-    const bool isCaption = widget.object->Get<Text>() && !widget.object->Get<InputField>() && plate->Get<Image>() &&
+    const bool isCaption = widget.object->Get<Text>() && !plate->Get<InputField>() && plate->Get<Image>() &&
                            plateRect && plateRect->Size().y < 2 * widget.rect.Size().y;
     if (isCaption && widget.text.empty() && !widget.rect.IsEmpty()) {
       ADD_FAILURE() << language << " " << screen << ": the label " << PathOf(widget.object) << " is blank";
@@ -187,6 +188,28 @@ TEST_P(GameScreens, ABoosterAimedAndTheBonusAfterAWin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GameScreens, testing::ValuesIn(kLanguages));
+
+class AgeGateScreens : public ServicesTest, public testing::WithParamInterface<const char*> {
+ protected:
+  AgeGateScreens() {
+    options.settings.language = GetParam();
+    UseLocalServer();
+  }
+};
+
+TEST_P(AgeGateScreens, TheAgeGateAsksAndTakesAnAge) {
+  replies["gg_family"] = R"({"popup_on_android":1})";
+  WatchRequests();
+  Settle();
+  ASSERT_TRUE(Game().CanTap("InputAge"));
+  LookAt(Game(), "age-gate");
+  Tap("InputAge");
+  Game().Type("9");
+  Settle();
+  LookAt(Game(), "age-gate-answered");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AgeGateScreens, testing::ValuesIn(kLanguages));
 
 class EditorScreens : public EditorTest, public testing::WithParamInterface<const char*> {
  protected:
