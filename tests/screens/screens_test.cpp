@@ -220,6 +220,13 @@ class EditorScreens : public EditorTest, public testing::WithParamInterface<cons
 TEST_P(EditorScreens, TheEditorEveryModeInPlayAndTheTestTool) {
   OpenALevelForEveryMode();
   Look("editor");
+  Game().Tap("DropDownGameMode");
+  Look("editor-modes");
+  Game().Click({1100, 450});  // Beside the list, on the help text.
+  Tap("ButtonSave");
+  Look("editor-save");
+  Game().PressKey(Key::Escape);
+  Settle();
   for (const char* mode : kModes) {
     Choose("DropDownGameMode", mode);
     const bool showsSubBoards = Game().CanTap("ButtonNextSubLevel");
