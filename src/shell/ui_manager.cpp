@@ -67,7 +67,9 @@ void UIManager::OnBackKey() {
     popups->Open(PopupType::PopupAppQuitCrossPromotion);
   } else if (scenes->CurrentSceneType == SceneType::Game) {
     GameMain* game = GameMain::main;
-    if (game && !game->isBonusTime && !game->outOfGame) game->OnPressButtonExit();
+    // While a result is being settled its own popup is on the way, and a quit popup would be left under it.
+    const bool isSettling = game && (game->isBonusTime || game->outOfGame || game->isGameResult);
+    if (game && !isSettling) game->OnPressButtonExit();
   }
 }
 

@@ -54,6 +54,24 @@ TEST_F(LoseTest, AStreakOnTheCurrentLevelPutsBombsOnTheLostBoard) {
   }
 }
 
+TEST_F(LoseTest, TheBackKeyIsNotTakenWhileTheHelpBombsAreBeingPlaced) {
+  OpenLobby();
+  Player().SetLevelStreakFailCount(2);
+  Play(RedRows().Goal("N5", 3).Moves(1));
+  Player().SetCoin(10);
+  BeginMatch(0);
+  RunUntil([] { return Session().isRecvLevelFailBonus; });
+  Game().PressKey(Key::Escape);
+  RunUntil([] { return !Session().isRecvLevelFailBonus; });
+  Settle();
+  ASSERT_THAT(OpenPopupNames(), ElementsAre("PopupGameOverCollectInfo"));
+
+  Tap("ButtonOK");
+  EXPECT_THAT(OpenPopupNames(), ElementsAre());
+  EXPECT_TRUE(IsBoardReady());
+  EXPECT_EQ(Session().MoveCount(), 5);
+}
+
 TEST_F(LoseTest, AContinueForCoinsPlaysOnToTheWin) {
   Play(RedRows().Goal("N1", 6).Moves(1));
   Player().SetCoin(10);
