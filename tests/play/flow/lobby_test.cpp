@@ -65,6 +65,26 @@ TEST_F(LobbyTest, OnlyWholeEpisodesGetARowEvenForAPlayerBeyondThem) {
   EXPECT_TRUE(Game().CanTap("ButtonStartLevel"));
 }
 
+TEST_F(LobbyTest, TheLastLevelsBallComesOutFromUnderTheFooterWithAScroll) {
+  const auto heightOfBall = [](std::string_view level) {
+    for (const WidgetView& widget : VisibleWidgets()) {
+      if (widget.name == level) return widget.rect.Size().y;
+    }
+    return 0.0;
+  };
+  UseLocalServer();  // As a player plays: the banner row of other games then stands above the last episode.
+  StartAtLevel(60);
+  OpenLobby();
+  const double fullHeight = heightOfBall("41");
+  EXPECT_LT(heightOfBall("60"), fullHeight);
+
+  Game().Wheel({360, 600}, -3);
+  Settle();
+  EXPECT_EQ(heightOfBall("60"), fullHeight);
+  Tap("60");
+  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupGameStart"));
+}
+
 TEST_F(LobbyTest, ARowFoldsAndUnfoldsButIgnoresTapsWhileMovingOrLocked) {
   OpenLobby();
   UIEpisodeItemList* first = Rows().at(0);
