@@ -104,6 +104,37 @@ TEST_F(RendererTest, OnlyWhatHidesAllBelowItIsDrawnOpaque) {
   EXPECT_EQ(At(50, 50), 0xffffff);
 }
 
+TEST_F(RendererTest, AQuadThatAddsNothingIsLeftOutAndLoadsNoPage) {
+  const Sprite candy("candy_red");
+  struct Case {
+    Color color;
+    Blend blend;
+    bool drawn;
+    double topRightAlpha = -1;  // Unless negative, that one corner's alpha.
+  };
+  const Case cases[] = {
+      {kWhite.WithAlpha(0), Blend::Alpha, false},
+      {kWhite.WithAlpha(0.001), Blend::Alpha, false},  // Rounds to clear.
+      {kWhite.WithAlpha(0.003), Blend::Alpha, true},
+      {kWhite.WithAlpha(0), Blend::Alpha, true, 0.5},
+      {kWhite.WithAlpha(0), Blend::Additive, false},
+      {{0, 0, 0}, Blend::Additive, false},  // Adds black.
+      {{0, 0, 0}, Blend::Alpha, true},      // Hides what is below.
+      {kWhite, Blend::Additive, true},
+  };
+  for (const Case& each : cases) {
+    list.items.clear();
+    Add({{}, kScreen}, each.color, candy.Data(), each.blend);
+    if (each.topRightAlpha >= 0) std::get<DrawQuad>(list.items.back().shape).corners[2].color.a = each.topRightAlpha;
+    CountingTarget fresh{200, 100};
+    Renderer own{fresh, GetSettings().assetDir};
+    own.Draw(list);
+    const auto index = &each - cases;
+    EXPECT_EQ(fresh.batches, each.drawn ? 1 : 0) << "case " << index;
+    EXPECT_EQ(own.SpriteBytes() > 0, each.drawn) << "case " << index;
+  }
+}
+
 TEST_F(RendererTest, APictureSurvivesAFileAndIsDrawnUprightWithNoFringe) {
   // Red above a clear pixel that happens to be green.
   Screenshot{1, 2, {255, 0, 0, 255, 0, 255, 0, 0}}.SavePng(folder.Path() / "picture.png");

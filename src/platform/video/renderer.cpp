@@ -30,7 +30,24 @@ Rect BoundsOf(const DrawQuad& quad) {
   return bounds;
 }
 
-bool IsSeen(const DrawQuad& quad, const Rect& clip) { return !BoundsOf(quad).Intersection(clip).IsEmpty(); }
+// The colour that a corner gives its vertex: premultiplied by its alpha, which an additive quad then drops.
+SDL_Color VertexColor(const Color& color, Blend blend) {
+  const float alpha = Saturate(color.a);
+  return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
+          ToByte(blend == Blend::Additive ? 0 : alpha)};
+}
+
+// Whether every corner's vertex is clear black, which adds nothing to the pixels below whatever the texture holds.
+bool IsBlank(const DrawQuad& quad) {
+  return std::ranges::all_of(quad.corners, [&](const DrawVertex& corner) {
+    const SDL_Color color = VertexColor(corner.color, quad.blend);
+    return color.r == 0 && color.g == 0 && color.b == 0 && color.a == 0;
+  });
+}
+
+bool IsSeen(const DrawQuad& quad, const Rect& clip) {
+  return !BoundsOf(quad).Intersection(clip).IsEmpty() && !IsBlank(quad);
+}
 
 }  // namespace
 
@@ -126,10 +143,8 @@ void Renderer::DrawLetters(const DrawText& text, int rasterSize, const TextPass&
 }
 
 void Renderer::AddVertex(const Vec2& pixel, const Vec2& uv, const Color& color, Blend blend) {
-  const float alpha = Saturate(color.a);
   batch.push_back({.position = {static_cast<float>(pixel.x), static_cast<float>(pixel.y)},
-                   .color = {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
-                             ToByte(blend == Blend::Additive ? 0 : alpha)},
+                   .color = VertexColor(color, blend),
                    .tex_coord = {Saturate(static_cast<float>(uv.x)), Saturate(static_cast<float>(uv.y))}});
 }
 
