@@ -82,7 +82,7 @@ void Renderer::Draw(const DrawList& list) {
     if (!clip.IsEmpty()) std::visit([this](const auto& shape) { Draw(shape); }, item.shape);
   }
   Flush();
-  textures.EndFrame(releaseUnused);
+  textures.EndFrame();
 }
 
 void Renderer::Draw(const DrawQuad& quad) {

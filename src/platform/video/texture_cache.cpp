@@ -134,12 +134,8 @@ void TextureCache::Keep(const SpriteData& sprite) {
 
 void TextureCache::DropUnkept() { DropIdle(0, 0); }
 
-void TextureCache::EndFrame(bool releaseUnused) {
-  if (releaseUnused) {
-    DropIdle(0, 0);
-  } else {
-    DropIdle(kIdleFramesOfPicture, Bytes() > kBudgetBytes ? kIdleFramesOverBudget : kIdleFramesWithinBudget);
-  }
+void TextureCache::EndFrame() {
+  DropIdle(kIdleFramesOfPicture, Bytes() > kBudgetBytes ? kIdleFramesOverBudget : kIdleFramesWithinBudget);
 }
 
 void TextureCache::DropIdle(int framesAllowedPictures, int framesAllowedPages) {

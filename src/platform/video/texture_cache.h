@@ -38,7 +38,7 @@ class TextureCache {
   // the rest dropped at once.
   void Keep(const SpriteData& sprite);
   void DropUnkept();
-  void EndFrame(bool releaseUnused);
+  void EndFrame();
 
   size_t Bytes() const;
 
