@@ -189,6 +189,7 @@ class GameMain : public Component {
   void OnEventLosePopupClose();
   void DoGameContinue();
   void Continue();
+  // Asks whether to quit, unless a result is being settled: its own popup is on the way, and would cover the question.
   void OnPressButtonExit();
   void OnEventExitYes();
   void OnEventGameRetry();
@@ -262,6 +263,7 @@ class GameMain : public Component {
   bool isBonusTime = false;
   bool waitContinue = false;
   bool outOfGame = false;  // The result popups have taken over.
+  bool IsSettlingResult() const { return isBonusTime || outOfGame || isGameResult; }
   bool isLockDrop = false;
   bool isJustGenerateChip = false;
   bool isFirstBoardSetting = false;

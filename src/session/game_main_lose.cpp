@@ -48,6 +48,7 @@ void GameMain::ResultGameLose(GameFailResultReason reason) {
   SoundSFX::Play(SFXIndex::GameFailPopup);
   isPlaying = false;
   isGameResult = true;
+  PopupManager::Instance()->CloseAllPopup();  // As a win does: a question asked during the last move is moot now.
   PlayerDataManager& player = *PlayerDataManager::Instance();
   if (IsPlayersCurrentLevel()) player.SetLevelStreakFailCount(player.lastLevelStreakFailCount + 1);
   StartRoutine(PopupFiveMoveMore(reason));
@@ -70,6 +71,7 @@ Routine GameMain::PopupFiveMoveMore(GameFailResultReason reason) {
   }
 
   failReason = reason;
+  PopupManager::Instance()->CloseAllPopup();  // One opened while the helps landed would stay under the offer.
   PopupManager::Instance()->Open(GetGameOverPoupupType(), {.actionCloseEvent = {this, [this] { PopupOpenLose(); }}});
   isRecvLevelFailBonus = false;
 }
@@ -114,6 +116,7 @@ void GameMain::OpenFailPopup() {
 void GameMain::OnEventLosePopupClose() { LeaveBoard(false); }
 
 void GameMain::OnPressButtonExit() {
+  if (IsSettlingResult()) return;
   SoundSFX::Play(SFXIndex::ButtonClick);
   PopupManager::Instance()->Open(PopupType::PopupGameQuit, {.actionEvent = {this, [this] { OnEventExitYes(); }}});
 }

@@ -66,10 +66,7 @@ void UIManager::OnBackKey() {
   if (scenes->CurrentSceneType == SceneType::Lobby) {
     popups->Open(PopupType::PopupAppQuitCrossPromotion);
   } else if (scenes->CurrentSceneType == SceneType::Game) {
-    GameMain* game = GameMain::main;
-    // While a result is being settled its own popup is on the way, and a quit popup would be left under it.
-    const bool isSettling = game && (game->isBonusTime || game->outOfGame || game->isGameResult);
-    if (game && !isSettling) game->OnPressButtonExit();
+    if (GameMain* game = GameMain::main) game->OnPressButtonExit();
   }
 }
 

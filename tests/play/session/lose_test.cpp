@@ -72,6 +72,37 @@ TEST_F(LoseTest, TheBackKeyIsNotTakenWhileTheHelpBombsAreBeingPlaced) {
   EXPECT_EQ(Session().MoveCount(), 5);
 }
 
+TEST_F(LoseTest, AQuitQuestionAskedDuringTheLastMoveGivesWayToTheGameOver) {
+  Play(RedRows().Goal("N1", 6).Moves(1));
+  BeginMatch(0);
+  RunUntil([] { return Session().throwingCollectItemCount > 0; });
+  Game().PressKey(Key::Escape);
+  ASSERT_THAT(OpenPopupNames(), ElementsAre("PopupGameQuit"));
+  RunUntil([] { return Session().isGameResult; });
+  Settle();
+  EXPECT_EQ(CurrentResult(), PlayResult::Lost);
+  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupGameOverCollectInfo"));
+
+  Tap("ButtonClose");
+  EXPECT_EQ(SceneName(), "Lobby");
+  EXPECT_EQ(Player().lastLevelStreakFailCount, 1);
+}
+
+TEST_F(LoseTest, NoQuitQuestionIsAskedWhileTheHelpBombsAreBeingPlaced) {
+  OpenLobby();
+  Player().SetLevelStreakFailCount(2);
+  Play(RedRows().Goal("N5", 3).Moves(1));
+  BeginMatch(0);
+  RunUntil([] { return Session().isRecvLevelFailBonus; });
+  Game().Tap("ButtonOption");
+  Wait(0.3);  // The popup grows in.
+  Game().Tap("ButtonQuit");
+  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupSetting"));
+  RunUntil([] { return !Session().isRecvLevelFailBonus; });
+  Settle();
+  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupGameOverCollectInfo"));
+}
+
 TEST_F(LoseTest, AContinueForCoinsPlaysOnToTheWin) {
   Play(RedRows().Goal("N1", 6).Moves(1));
   Player().SetCoin(10);
