@@ -1,5 +1,9 @@
 #include "meta/lobby/scene_lobby.h"
 
+#include <set>
+
+#include <fmt/format.h>
+
 #include "data/events/calendars.h"
 #include "data/game_data_load_manager.h"
 #include "data/net/net_requests.h"
@@ -15,6 +19,7 @@
 #include "meta/lobby/ui_episode_item_list.h"
 #include "meta/store/iap_manager.h"
 #include "platform/audio/sound_manager.h"
+#include "platform/preferences.h"
 #include "platform/settings.h"
 #include "services/global_setting.h"
 #include "services/promotion/cm_main.h"
@@ -23,6 +28,7 @@
 #include "shell/popups/popup_reward_items.h"
 #include "shell/scenes/scene_control_manager.h"
 #include "shell/ui_manager.h"
+#include "shell/util/text.h"
 
 namespace trellway {
 namespace {
@@ -30,6 +36,21 @@ namespace {
 constexpr double kIconTickSeconds = 0.1;
 constexpr double kBannerAdInset = 164;
 constexpr double kDesktopScrollSensitivity = 30;
+
+// The gifts from customer service that were credited while the server may not yet have heard that they were read.
+constexpr char kCreditedGiftsKey[] = "CSRewardCredited";
+
+std::set<int> CreditedGifts() {
+  std::set<int> ids;
+  for (const std::string_view id : Split(Prefs().GetString(kCreditedGiftsKey), ',')) {
+    if (const auto number = ParseInt(id)) ids.insert(*number);
+  }
+  return ids;
+}
+
+void StoreCreditedGifts(const std::set<int>& ids) {
+  Prefs().SetString(kCreditedGiftsKey, fmt::to_string(fmt::join(ids, ",")));
+}
 
 bool IsStarterPackDue(const PlayerDataManager& player) {
   return player.IsDueStarterPack() && IAPManager::Instance()->AvailableToPurchaseProduct(StoreProductType::StarterPack);
@@ -154,7 +175,21 @@ void SceneLobby::OnPurchaseSuccessNoAds() {
 void SceneLobby::OnPurchaseFailedNoAds() { UIManager::Instance()->HideLoading(); }
 
 void SceneLobby::WaitNetworkUserCSReward(const ResPacketUserCSReward* reply) {
-  if (reply && !reply->IsError()) StartRoutine(HandOutRewards(reply->m_USER_NOTICE->user_notice));
+  if (!reply || reply->IsError()) return;
+  std::vector<PackageDataUserCSRewardData> notices = reply->m_USER_NOTICE->user_notice;
+
+  // The server lists a gift until it has heard that it was read, so one that it no longer lists is settled. One that
+  // it still lists after it was credited is only reported read again.
+  const std::set<int> credited = CreditedGifts();
+  std::set<int> unsettled;
+  std::erase_if(notices, [&](const PackageDataUserCSRewardData& notice) {
+    if (!credited.contains(notice.nid)) return false;
+    unsettled.insert(notice.nid);
+    NetRequestUserCSReward::RequestRewarded(notice.nid);
+    return true;
+  });
+  StoreCreditedGifts(unsettled);
+  if (!notices.empty()) StartRoutine(HandOutRewards(std::move(notices)));
 }
 
 Routine SceneLobby::HandOutRewards(std::vector<PackageDataUserCSRewardData> notices) {
@@ -167,6 +202,9 @@ Routine SceneLobby::HandOutRewards(std::vector<PackageDataUserCSRewardData> noti
     popups->Open<PopupRewardItems>(PopupType::PopupRewardItems)
         ->SetDataUserCSReward(item, notice.item_count, notice.message);
     PlayerDataManager::Instance()->RewardServerItem(item, notice.item_count, ItemEarnedBy::CS_Reward);
+    std::set<int> credited = CreditedGifts();
+    credited.insert(notice.nid);
+    StoreCreditedGifts(credited);  // With the gift itself, in the same save.
     NetRequestUserCSReward::RequestRewarded(notice.nid);
   }
 }

@@ -170,5 +170,35 @@ TEST_F(LobbyTest, GiftsFromCustomerServiceComeOneAtATimeAndOnlyOnce) {
   EXPECT_EQ(Player().Coin, 30);
 }
 
+TEST_F(LobbyTest, AGiftIsCreditedOnceThoughTheServerWentDownBeforeItHeardTheGiftWasRead) {
+  UseLocalServer();
+  OpenLobby();
+  Game().App().Server()->AddNotice({.message = "Sorry!", .itemIndex = 1, .itemCount = 30});
+  Game().App().Server()->SetRequestFilter(
+      [isDown = std::make_shared<std::atomic<bool>>()](const ServerRequest& request) {
+        if (request.Command() == "read_user_notice") *isDown = true;  // From the first read on.
+        return *isDown ? std::optional(ServerReply::Dropped()) : std::nullopt;
+      });
+  Revisit();
+  EXPECT_TRUE(Shows("Sorry!"));
+  EXPECT_EQ(Player().Coin, 30);
+
+  Restart();  // With the server up again.
+  auto reads = std::make_shared<std::atomic<int>>(0);
+  Game().App().Server()->SetRequestFilter([reads](const ServerRequest& request) {
+    if (request.Command() == "read_user_notice") ++*reads;
+    return std::optional<ServerReply>();
+  });
+  OpenLobby();
+  EXPECT_THAT(OpenPopupNames(), IsEmpty());
+  EXPECT_EQ(Player().Coin, 30);
+  EXPECT_EQ(*reads, 1);
+
+  Revisit();
+  EXPECT_THAT(OpenPopupNames(), IsEmpty());
+  EXPECT_EQ(Player().Coin, 30);
+  EXPECT_EQ(*reads, 1);
+}
+
 }  // namespace
 }  // namespace trellway
