@@ -74,7 +74,8 @@ void MapToolMainMenuCollect::OnPressSelectBlock(const std::string& code) {
 
 void MapToolMainMenuCollect::OnChangedInputText(int index) {
   MapDataCollectBlock& goal = GoalAt(index);
-  if (const auto count = ParseInt(goals[index].InputCollectCount->GetText())) {
+  // No goal asks for less than nothing: a count below 0 is refused like a text that is no number.
+  if (const auto count = ParseInt(goals[index].InputCollectCount->GetText()); count && *count >= 0) {
     goal.count = goal.blockType.empty() ? 0 : *count;
   }
   Refresh();

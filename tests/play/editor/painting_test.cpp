@@ -158,6 +158,10 @@ TEST_F(Painting, FieldsTakeOnlyNumbersAndTotalsShowWhetherTheyAddUp) {
   EXPECT_EQ(TextOf("InputCollectCount1"), "0");
   Press({"ToggleCollect0", "ToggleCollect1", "J", "ButtonAutoSet1"});
   EXPECT_EQ(MapData::main->GetCollectJsonFormat(), "J:78");
+  for (const char* refused : {"-5", "-"}) {
+    Enter("InputCollectCount1", refused);
+    EXPECT_EQ(TextOf("InputCollectCount1") + " " + MapData::main->GetCollectJsonFormat(), "78 J:78") << refused;
+  }
   EXPECT_EQ(MapData::main->moveCount, 70);
 }
 
