@@ -11,9 +11,39 @@ namespace {
 constexpr Color kPressedTint{0.88, 0.88, 0.88};
 constexpr Color kDisabledTint{0.68, 0.66, 0.68};
 
+// The kinds of component that painting looks for, a bit each.
+template <class... Kinds>
+struct KindSet {
+  template <class T>
+  static constexpr unsigned Bit() {
+    unsigned bit = 1;
+    unsigned found = 0;
+    ((found |= std::is_same_v<T, Kinds> ? bit : 0, bit <<= 1), ...);
+    return found;
+  }
+  static unsigned Of(const Component& component) {
+    return ((dynamic_cast<const Kinds*>(&component) != nullptr ? Bit<Kinds>() : 0) | ...);
+  }
+};
+
+using PaintedKinds = KindSet<Camera, CanvasGroup, Canvas, Graphic, Selectable, ClipRect>;
+
+}  // namespace
+
+unsigned ScenePainter::Roles::Of(const Component& component) {
+  const auto [known, isNew] = byClass.try_emplace(&typeid(component), 0);
+  if (isNew) known->second = PaintedKinds::Of(component);
+  return known->second;
+}
+
+namespace {
+
 template <class T>
-const T* Running(const std::unique_ptr<Component>& component) {
-  return component->IsActiveAndEnabled() ? dynamic_cast<const T*>(component.get()) : nullptr;
+const T* Running(const std::unique_ptr<Component>& component, ScenePainter::Roles& roles) {
+  static_assert(PaintedKinds::Bit<T>() != 0);
+  return component->IsActiveAndEnabled() && (roles.Of(*component) & PaintedKinds::Bit<T>()) != 0
+             ? static_cast<const T*>(component.get())
+             : nullptr;
 }
 
 void PaintGraphic(const Graphic& graphic, const PaintContext& context, DrawList& list) {
@@ -34,15 +64,15 @@ void ShowState(const Selectable& widget, PaintContext& context) {
   context.worldToScreen = context.worldToScreen.After(shrink);
 }
 
-void PaintWidgets(const Object& object, PaintContext context, DrawList& list) {
+void PaintWidgets(const Object& object, PaintContext context, DrawList& list, ScenePainter::Roles& roles) {
   bool clips = false;
   for (const auto& component : object.Components()) {
-    if (const auto* group = Running<CanvasGroup>(component)) context.tint.a *= static_cast<float>(group->alpha);
-    if (const auto* widget = Running<Selectable>(component)) ShowState(*widget, context);
-    clips |= Running<ClipRect>(component) != nullptr;
+    if (const auto* group = Running<CanvasGroup>(component, roles)) context.tint.a *= static_cast<float>(group->alpha);
+    if (const auto* widget = Running<Selectable>(component, roles)) ShowState(*widget, context);
+    clips |= Running<ClipRect>(component, roles) != nullptr;
   }
   for (const auto& component : object.Components()) {
-    if (const auto* graphic = Running<Graphic>(component)) PaintGraphic(*graphic, context, list);
+    if (const auto* graphic = Running<Graphic>(component, roles)) PaintGraphic(*graphic, context, list);
   }
   if (clips) {
     const Affine toScreen = context.worldToScreen.After(object.WorldTransform());
@@ -51,7 +81,10 @@ void PaintWidgets(const Object& object, PaintContext context, DrawList& list) {
   if (context.tint.a <= 0 || context.clip.IsEmpty()) return;
   for (int i = 0; i < object.ChildCount(); ++i) {
     const Object& child = *object.Child(i);
-    if (child.IsActive() && !child.Get<Canvas>()) PaintWidgets(child, context, list);
+    const bool isCanvas = std::ranges::any_of(child.Components(), [&](const auto& component) {
+      return (roles.Of(*component) & PaintedKinds::Bit<Canvas>()) != 0;
+    });
+    if (child.IsActive() && !isCanvas) PaintWidgets(child, context, list, roles);
   }
 }
 
@@ -60,15 +93,17 @@ void PaintWidgets(const Object& object, PaintContext context, DrawList& list) {
 void ScenePainter::Gather(const Object& object, Layer layer, double alpha, bool isUnderCanvas) {
   layer = object.OwnLayer().value_or(layer);
   for (const auto& component : object.Components()) {
-    if (const auto* camera = Running<Camera>(component)) cameras.push_back({camera, {camera->depth, cameras.size()}});
-    if (const auto* group = Running<CanvasGroup>(component)) alpha *= group->alpha;
-    if (const auto* canvas = Running<Canvas>(component)) {
+    if (const auto* camera = Running<Camera>(component, roles)) {
+      cameras.push_back({camera, {camera->depth, cameras.size()}});
+    }
+    if (const auto* group = Running<CanvasGroup>(component, roles)) alpha *= group->alpha;
+    if (const auto* canvas = Running<Canvas>(component, roles)) {
       canvases.push_back({canvas, {canvas->sortingOrder, canvases.size()}});
       isUnderCanvas = true;
     }
   }
   for (const auto& component : object.Components()) {
-    if (const auto* graphic = isUnderCanvas ? nullptr : Running<Graphic>(component)) {
+    if (const auto* graphic = isUnderCanvas ? nullptr : Running<Graphic>(component, roles)) {
       graphics.push_back({graphic,
                           layer,
                           alpha,
@@ -98,7 +133,7 @@ void ScenePainter::Paint(const Object& root, DrawList& list) {
       PaintGraphic(*each.graphic, {view.worldToScreen, kWhite.WithAlpha(each.alpha), view.clip}, list);
     }
     for (const auto& [canvas, canvasRank] : canvases) {
-      if (canvas->camera == camera) PaintWidgets(*canvas->Owner(), view, list);
+      if (canvas->camera == camera) PaintWidgets(*canvas->Owner(), view, list, roles);
     }
   }
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/draw/painter.h"
@@ -13,6 +15,16 @@ namespace trellway {
 class ScenePainter {
  public:
   void Paint(const Object& root, DrawList& list);
+
+  // Which of the kinds that painting looks for a component is, worked out once for each class: a cast for each kind
+  // and each of thousands of components would cost more than the painting itself.
+  class Roles {
+   public:
+    unsigned Of(const Component& component);
+
+   private:
+    std::unordered_map<const std::type_info*, unsigned> byClass;
+  };
 
  private:
   struct WorldGraphic {
@@ -32,6 +44,7 @@ class ScenePainter {
   std::vector<WorldGraphic> graphics;
   std::vector<Ranked<Camera>> cameras;
   std::vector<Ranked<Canvas>> canvases;
+  Roles roles;
 };
 
 }  // namespace trellway
