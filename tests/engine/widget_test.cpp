@@ -148,5 +148,36 @@ TEST_F(WidgetTest, ParticlesLiveTheirTimeAndDrawingThemTakesNoChance) {
   EXPECT_THAT(Quads(), IsEmpty());
 }
 
+// A flash 500 units wide covers over a quarter of the screen; four screens of them are drawn at once, and no more.
+TEST_F(WidgetTest, LargeOneOffParticlesGiveWayWhileTheScreenIsCrowdedWithThem) {
+  const ParticleSettings flash{.burst = 1, .lifetime = 0.5, .size = 500};
+  const auto add = [&](const ParticleSettings& settings, int count) {
+    for (int i = 0; i < count; ++i) canvas->Add<ParticleSystem>(settings);
+  };
+  const auto count = [&] {
+    std::pair<int, int> largeAndSmall;
+    for (const DrawQuad& quad : Quads()) {
+      const double width = quad.corners[1].position.x - quad.corners[0].position.x;
+      ++(width > 100 ? largeAndSmall.first : largeAndSmall.second);
+    }
+    return largeAndSmall;
+  };
+  add(flash, 20);
+  add({.burst = 60, .lifetime = 0.5, .size = 16}, 1);
+  ParticleSettings keeps = flash;
+  keeps.givesWay = false;
+  add(keeps, 1);
+  Frames();
+  const auto [large, small] = count();
+  EXPECT_GE(large, 14 + 1);
+  EXPECT_LE(large, 15 + 1);
+  EXPECT_EQ(small, 60);
+
+  Frames(40);
+  add(flash, 1);
+  Frames();
+  EXPECT_EQ(count(), std::pair(1, 0));
+}
+
 }  // namespace
 }  // namespace trellway

@@ -4,10 +4,31 @@
 #include <cmath>
 
 #include "engine/draw/painter.h"
+#include "engine/per_run.h"
 #include "engine/random.h"
+#include "engine/screen.h"
 #include "engine/time.h"
 
 namespace trellway {
+namespace {
+
+// What particles cost a software renderer, in screens of blending: a little for the corners of each, and the screen
+// that each covers at its largest. Once many large soft ones overlap, more of them add nothing that the eye can tell,
+// so one-off systems keep a tally of what those still playing spend, and a system that starts while the tally is high
+// draws only the share of its particles that still fits the budget. Small particles, the sparks and shards that show
+// where each blast was, have twice the budget of large ones.
+constexpr double kParticleScreens = 1.0 / 500;
+constexpr double kLargeParticleScreens = 1.0 / 50;
+constexpr double kCrowdScreens = 4;
+
+struct Crowding {
+  double end;
+  double screens;
+};
+
+PerRun<std::vector<Crowding>> crowd;
+
+}  // namespace
 
 ParticleSystem::ParticleSystem(ParticleSettings settings) : settings(std::move(settings)) {}
 
@@ -17,6 +38,29 @@ void ParticleSystem::Play() {
   stopTime = HUGE_VAL;
   seed = Random::Looks().Next();
   footprints.clear();
+  shown = 1;
+  if (!settings.loop) JoinCrowd();
+}
+
+void ParticleSystem::JoinCrowd() {
+  const Vec2 scale = glm::abs(Owner()->WorldScale());
+  const Vec2 shape = settings.sprite ? settings.sprite.Size() / settings.sprite.Size().x : Vec2(1);
+  const double width = settings.size.max * std::max(settings.endScale, 1.0);
+  // However far a particle reaches beyond the screen, it covers no more than all of it.
+  const double cover =
+      std::min(width * width * shape.y * scale.x * scale.y / (Screen::Width() * Screen::Height()), 1.0);
+  const double lifetime = settings.lifetime.max;
+  const double cost =
+      (settings.burst + settings.rate * std::min(settings.duration, lifetime)) * (kParticleScreens + cover);
+
+  const double now = Time::Now();
+  std::erase_if(*crowd, [&](const Crowding& other) { return other.end <= now; });
+  double spent = 0;
+  for (const Crowding& other : *crowd) spent += other.screens;
+  const double budget = cover >= kLargeParticleScreens ? kCrowdScreens : kCrowdScreens * 2;
+  if (settings.givesWay && cost > 0) shown = Clamp01((budget - spent) / cost);
+  const double emitting = settings.rate > 0 ? settings.duration : 0;
+  if (shown > 0) crowd->push_back({startTime + emitting + lifetime, cost * shown});
 }
 
 void ParticleSystem::Stop() { stopTime = std::min(stopTime, Time::Now()); }
@@ -75,6 +119,7 @@ void ParticleSystem::Paint(Painter& painter) const {
 }
 
 void ParticleSystem::PaintParticle(Painter& painter, std::uint64_t number, double birth) const {
+  if (shown < 1 && RandomSource(~seed + number).Value() >= shown) return;
   RandomSource chance(RandomSource(seed + number).Next());
   const auto draw = [&](const Spread& spread) { return chance.Between(spread.min, spread.max); };
   const double age = Time::Now() - startTime - birth;

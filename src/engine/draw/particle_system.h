@@ -43,6 +43,7 @@ struct ParticleSettings {
   double fadeOut = 0.4;
   Blend blend = Blend::Alpha;
   bool staysBehind = false;  // Particles keep their place when the emitter moves, which makes a trail.
+  bool givesWay = true;      // Whether fewer are drawn while the screen is crowded with one-off particles.
 };
 
 class ParticleSystem : public Graphic {
@@ -68,6 +69,7 @@ class ParticleSystem : public Graphic {
     Vec2 position;
   };
 
+  void JoinCrowd();
   double EmissionEnd() const;
   Vec2 EmitterPositionAt(double moment) const;
   void PaintParticle(Painter& painter, std::uint64_t number, double birth) const;
@@ -76,6 +78,7 @@ class ParticleSystem : public Graphic {
   double startTime = 0;
   double stopTime = 0;
   std::uint64_t seed = 0;
+  double shown = 1;  // The share of the particles that are drawn.
   std::vector<Footprint> footprints;
 };
 

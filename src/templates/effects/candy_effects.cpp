@@ -91,7 +91,8 @@ void RainbowShockWave(Effect& e) {
             .lifetime = 1.1,
             .size = 60,
             .endScale = 26,
-            .colors = {Chip::colors.at(ring).WithAlpha(0.6)}});
+            .colors = {Chip::colors.at(ring).WithAlpha(0.6)},
+            .givesWay = false});
   }
   e.Rainbow().Shatter(Debris::Confetti, 70, 3).Shatter(Debris::Stars, 30, 3).Sparks(40, 480);
 }
