@@ -42,7 +42,8 @@ constexpr char kCreditedGiftsKey[] = "CSRewardCredited";
 
 std::set<int> CreditedGifts() {
   std::set<int> ids;
-  for (const std::string_view id : Split(Prefs().GetString(kCreditedGiftsKey), ',')) {
+  const std::string stored = Prefs().GetString(kCreditedGiftsKey);  // The pieces point into it.
+  for (const std::string_view id : Split(stored, ',')) {
     if (const auto number = ParseInt(id)) ids.insert(*number);
   }
   return ids;
