@@ -17,6 +17,8 @@ void LocalizingStringManager::Awake() {
       stringByEnglish[row.en] = row.text;
     }
   }
+  // The age gate fills itself from its own sheet, but its captions are drawn before it does.
+  for (const TextSheet::Row& row : TextSheet::Load(TextSheet::AgeGate)) stringByEnglish.emplace(row.en, row.text);
 }
 
 std::string LocalizingStringManager::GetLangValue(std::string_view key) {
@@ -29,9 +31,13 @@ std::string LocalizingStringManager::GetLangValue(std::string_view key) {
 void LocalizingStringManager::SetLangValue(Text* text, std::string_view key) { text->SetText(GetLangValue(key)); }
 
 std::string LocalizingStringManager::Caption(std::string_view english) {
-  const Texts& texts = Instance()->stringByEnglish;
-  const auto text = texts.find(english);
-  return text == texts.end() || text->second.empty() ? std::string(english) : text->second;
+  LocalizingStringManager* manager = Instance();
+  const auto text = manager->stringByEnglish.find(english);
+  if (text == manager->stringByEnglish.end()) {
+    manager->untranslated.emplace(english);
+    return std::string(english);
+  }
+  return text->second.empty() ? std::string(english) : text->second;
 }
 
 void LocalizingText::Refresh() {

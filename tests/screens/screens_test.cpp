@@ -1,6 +1,9 @@
 // Every screen of the game, in English and in the languages whose texts run longest, looked at as a player sees it.
 // With TRELLWAY_SHOTS naming a folder, each look is also kept there as LANGUAGE-SCREEN.png.
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -43,8 +46,19 @@ std::string PathOf(const Object* object) {
   return path;
 }
 
+// A caption of words, not of digits and signs such as "+3" or "x2", that no row of assets/text translates.
+bool IsUntranslatedWords(const std::string& caption) {
+  return std::ranges::count_if(caption, [](unsigned char c) { return std::isalpha(c); }) > 1;
+}
+
 void LookAt(Driver& game, std::string_view screen) {
   const std::string language = GetSettings().language;
+  static std::set<std::string> reported;
+  for (const std::string& caption : LocalizingStringManager::Untranslated()) {
+    if (IsUntranslatedWords(caption) && reported.insert(caption).second) {
+      ADD_FAILURE() << screen << ": the caption \"" << caption << "\" has no row in assets/text";
+    }
+  }
   const DrawList& frame = game.App().Draw();
   for (const std::string& fault : FaultsInFrame(frame)) ADD_FAILURE() << language << " " << screen << ": " << fault;
   for (const WidgetView& widget : VisibleWidgets()) {

@@ -56,7 +56,7 @@ constexpr std::array kPacks{Pack(5, 10, 1, 1),  Pack(10, 20, 1, 1),  Pack(15, 30
                             Pack(25, 50, 1, 2), Pack(30, 60, 1, 2),  Pack(35, 70, 1, 3), Pack(40, 80, 1, 3),
                             Pack(45, 90, 1, 3), Pack(50, 100, 1, 3), Pack(55, 110, 1, 3)};
 
-std::string DiscountText(int percent) { return fmt::format("{}% off", percent); }
+std::string DiscountText(int percent) { return LocalizingStringManager::Formatted("{}% off", percent); }
 
 // In single precision, cut towards zero.
 int Discounted(int price, int percent) {

@@ -1,7 +1,5 @@
 #include "meta/packs/popup_event_sale.h"
 
-#include <fmt/format.h>
-
 #include "data/localizing_string_manager.h"
 #include "data/player_data_manager.h"
 #include "engine/ui/text.h"
@@ -81,7 +79,7 @@ Order PopupEventSale::SetContents() {
   if (textOrigionPrice) {
     textOrigionPrice->SetText(Checkout::PriceCaption(IsPayUser ? Product::CoinPackage_4 : Product::Coin1));
   }
-  textsaleOff->SetText(fmt::format("{}% off", IsPayUser ? kPayingSaleRate : kNotPayingSaleRate));
+  textsaleOff->SetText(LocalizingStringManager::Formatted("{}% off", IsPayUser ? kPayingSaleRate : kNotPayingSaleRate));
   textRewardCoin->SetText(std::to_string(contents.front().value));
   if (textTitle) textTitle->SetText(LocalizingStringManager::Caption(variant.subTitle));
 

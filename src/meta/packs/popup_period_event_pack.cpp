@@ -1,7 +1,6 @@
 #include "meta/packs/popup_period_event_pack.h"
 
-#include <fmt/format.h>
-
+#include "data/localizing_string_manager.h"
 #include "engine/ui/text.h"
 #include "shell/util/utils.h"
 
@@ -17,7 +16,7 @@ Order PopupPeriodEventPack::SetContents() {
   for (std::size_t i = 0; i < rewardBoosters.size(); ++i) boosterViews.at(i).Show(rewardBoosters[i]);
   pack.items.push_back({ServerItemIndex::Coin, rewardCoinCount});
   coinView.Show(pack.items.back());
-  if (TextDiscountRate) TextDiscountRate->SetText(fmt::format("{}% off", discountRate));
+  if (TextDiscountRate) TextDiscountRate->SetText(LocalizingStringManager::Formatted("{}% off", discountRate));
   endDateTime = PeriodEventData::GetPeriodEndDateTime(periodEventType);
   return pack;
 }

@@ -103,7 +103,7 @@ void ItemsInGameStore::SetItem(const PacketDataSpecItemData& offer, BoosterType 
       UIManager::Instance()->GetServerRewardItemTypeSprite(ServerDataTable::GetBoosterItemIndex(booster));
   for (std::size_t i = 0; i < ObjsMark.size(); ++i) ObjsMark[i]->SetActive(std::cmp_equal(i + 1, offer.mark));
   TextDiscount->Owner()->Parent()->SetActive(offer.sale_rate > 0);
-  TextDiscount->SetText(fmt::format("{}%\noff", offer.sale_rate));
+  TextDiscount->SetText(LocalizingStringManager::Formatted("{}%\noff", offer.sale_rate));
   TextCount->SetText(std::to_string(offer.normal_cnt));
   TextCost->SetText(std::to_string(offer.normal_price));
 }

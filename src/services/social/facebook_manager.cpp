@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/localizing_string_manager.h"
 #include "platform/services/social.h"
 #include "services/analytics/app_event_manager.h"
 #include "services/analytics/app_event_parameters.h"
@@ -61,7 +62,8 @@ void FacebookManager::LoginCallback(const SocialResult& result) {
   UIManager::Instance()->HideLoading();
   const SocialOutcome outcome = OutcomeOf(result);
   if (outcome == SocialOutcome::Refused) {
-    PopupManager::Instance()->OpenCommonPopup(PopupType::PopupCommonAlarm, "Error", "Facebook login failed");
+    PopupManager::Instance()->OpenCommonPopup(PopupType::PopupCommonAlarm, LocalizingStringManager::Caption("Error"),
+                                              LocalizingStringManager::Caption("Facebook login failed"));
   }
   if (outcome != SocialOutcome::Accepted) return;
   IsLogin = Social().IsLoggedIn();

@@ -1,10 +1,10 @@
 #include "session/hud/in_game_ui_orientation_variable.h"
 
 #include <cmath>
-#include <string>
 
 #include "chips/idle/animation_controller.h"
 #include "chips/pools/spawn_string_effect.h"
+#include "data/localizing_string_manager.h"
 #include "engine/draw/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -38,7 +38,7 @@ void InGameUIOrientationVariable::Start() { BuildBoosterBar(); }
 
 void InGameUIOrientationVariable::Reset(std::span<const MapDataCollectBlock> collectBlocks,
                                         std::span<const int> starPoint, int gid) {
-  TextLevel->SetText("Lv. " + std::to_string(gid));
+  TextLevel->SetText(LocalizingStringManager::Formatted("Lv. {}", gid));
 
   for (std::size_t star = 0; star < starGauges.size(); ++star) {
     starGauges[star]->SetRange(star == 0 ? 0 : starPoint[star - 1], starPoint[star]);

@@ -1,5 +1,6 @@
 #include "session/popups/goal_icons.h"
 
+#include "data/localizing_string_manager.h"
 #include "engine/diagnostics/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -46,7 +47,7 @@ void CollectBlockByGameOver::UpdateTargetCount(int remainCount, int targetCount)
 }
 
 void CollectBlockByGameOver::SetDataForTreasure(int remainCount, int /*targetCount*/) {
-  TextTreasureHeader->SetText(fmt::format("{0}  more", remainCount));
+  TextTreasureHeader->SetText(LocalizingStringManager::Formatted("{0}  more", remainCount));
 }
 
 }  // namespace trellway

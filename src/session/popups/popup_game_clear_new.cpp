@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "data/localizing_string_manager.h"
 #include "data/player_data_manager.h"
 #include "engine/input.h"
 #include "engine/time.h"
@@ -41,6 +42,12 @@ void AfterLeaving() {
   AdNetworkManager::Instance()->ShowInterstitialAdOrRewardAd(AdAccessedBy::Game_Clear);
 }
 
+// A pack as it is offered, named in the player's language.
+ShopCoinPackageData Offered(ShopCoinPackageData pack) {
+  pack.name = LocalizingStringManager::Caption(pack.name);
+  return pack;
+}
+
 }  // namespace
 
 const std::array<ShopCoinPackageData, 6> PopupGameClearNew::shopCoinPackageData = {{
@@ -70,11 +77,11 @@ void PopupGameClearNew::OfferPack() {
     panelBack->SetSize(kSizeWithoutPack)->SetAnchoredPosition(kPlaceWithoutPack);
   } else if (player->IsPayUser()) {
     const int step = std::clamp(player->StepPackageIndex, 0, kLastStep);
-    packageBehavior->SetData(shopCoinPackageData.at(static_cast<std::size_t>(step)),
+    packageBehavior->SetData(Offered(shopCoinPackageData.at(static_cast<std::size_t>(step))),
                              StoreProductType::StepPackage_1 + step, CoinShopType::StepSalePackage,
                              PurchaseTypeOfPopup::StepSalePackage);
   } else {
-    starterPackageBehavior->SetData(shopCoinPackageData.back(), StoreProductType::StarterPack,
+    starterPackageBehavior->SetData(Offered(shopCoinPackageData.back()), StoreProductType::StarterPack,
                                     CoinShopType::StepSalePackage, PurchaseTypeOfPopup::StepSalePackage);
   }
 }

@@ -1,5 +1,6 @@
 #include "shell/popups/popup_setting.h"
 
+#include "data/localizing_string_manager.h"
 #include "data/player_data_manager.h"
 #include "data/server_data_table.h"
 #include "engine/scene/world.h"
@@ -94,7 +95,7 @@ void PopupSetting::OnPressGameQuit() {
 
 void PopupSetting::OnPressCopyToClipboard() {
   AndroidNativeUtils::SetTextToClipboard("DeviceID : " + PlayerDataManager::GetDeviceID());
-  AndroidNativeUtils::ShowToast("Copied to clipboard.");
+  AndroidNativeUtils::ShowToast(LocalizingStringManager::Caption("Copied to clipboard."));
 }
 
 void PopupSetting::OnPressHelpShiftFAQ() { ButtonLinkToCSUrl::OnPressButton(); }
@@ -102,7 +103,8 @@ void PopupSetting::OnPressHelpShiftFAQ() { ButtonLinkToCSUrl::OnPressButton(); }
 // No help desk is set by default, and a button that does nothing would look broken.
 void ButtonLinkToCSUrl::OnPressButton() {
   const std::string& url = ServerDataTable::Instance()->faqCsUrl;
-  if (url.empty()) return AndroidNativeUtils::ShowToast("The help page is not available.");
+  if (url.empty())
+    return AndroidNativeUtils::ShowToast(LocalizingStringManager::Caption("The help page is not available."));
   Device().OpenUrl(url);
 }
 

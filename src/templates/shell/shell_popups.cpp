@@ -1,3 +1,4 @@
+#include "data/localizing_string_manager.h"
 #include "shell/popups/popup_app_quit.h"
 #include "shell/popups/popup_common.h"
 #include "shell/popups/popup_cross_promotion.h"
@@ -130,8 +131,8 @@ void BuildAppQuitCrossPromotion(Object* root) {
 
 void BuildCrossPromotion(Object* root) {
   auto* popup = root->Add<PopupCrossPromotion>();
-  popup->strTitle = "More games";
-  popup->strDesc = "Try another of our games!";
+  popup->strTitle = LocalizingStringManager::Caption("More games");
+  popup->strDesc = LocalizingStringManager::Caption("Try another of our games!");
   popup->ImageBanner = AddPromotionPicture(root, {0, 80}, {520, 440});
   popup->TextDesc = kit::Label(root, "", {0, -185}, theme::kBody, 520);
   Button* download = kit::PrimaryButton(root, "ButtonOK", "Download", {0, -292}, Call(popup, &Popup::OnEventOK));

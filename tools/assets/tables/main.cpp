@@ -1,6 +1,10 @@
 // Builds the "Table" folder that the game ships with: the enciphered server tables and the completed text sheets.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -34,14 +38,36 @@ void PackTables(const fs::path& sources, const fs::path& output, const std::stri
   }
 }
 
-// The game has no fallback of its own, so every column that is not translated gets the English text.
+// The fonts cannot draw these languages, so their columns get the English text.
+constexpr std::string_view kUndrawnColumns[] = {"ar", "th"};
+
+// What a translation must keep of the English: placeholders, colour spans and line breaks, in any order.
+std::multiset<std::string> Markup(const std::string& text) {
+  static const std::regex markup(R"(\{[^}]*\}|\[[A-Z_]+\]|<[^>]*>|\n)");
+  std::multiset<std::string> found;
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), markup); match != std::sregex_iterator(); ++match) {
+    found.insert(match->str());
+  }
+  return found;
+}
+
+// The game has no fallback of its own, so every language that it can draw needs a text of its own.
 json CompleteRow(const std::string& key, const json& cells) {
-  if (cells.value("en", "").empty()) throw std::runtime_error(key + " has no English text");
+  const std::string english = cells.value("en", "");
+  if (english.empty()) throw std::runtime_error(key + " has no English text");
   json row = {{"key", key}};
-  for (const auto& [language, column] : TextSheet::kColumns) row[column] = cells.value(column, cells.at("en"));
+  for (const auto& [language, column] : TextSheet::kColumns) {
+    const bool isDrawn = std::ranges::find(kUndrawnColumns, column) == std::end(kUndrawnColumns);
+    if (isDrawn && !cells.contains(column)) throw std::runtime_error(fmt::format("{} has no text in {}", key, column));
+    row[column] = cells.value(column, english);
+  }
   for (const auto& [column, text] : cells.items()) {
     if (!row.contains(column)) throw std::runtime_error(fmt::format("{} has the unknown column {}", key, column));
     if (text.get<std::string>().empty()) throw std::runtime_error(fmt::format("{} is empty in {}", key, column));
+    if (Markup(text) != Markup(english)) {
+      throw std::runtime_error(
+          fmt::format("{} in {} does not keep the placeholders and line breaks of en", key, column));
+    }
   }
   return row;
 }
