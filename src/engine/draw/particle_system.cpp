@@ -14,9 +14,9 @@ namespace {
 
 // What particles cost a software renderer, in screens of blending: a little for the corners of each, and the screen
 // that each covers at its largest. Once many large soft ones overlap, more of them add nothing that the eye can tell,
-// so one-off systems keep a tally of what those still playing spend, and a system that starts while the tally is high
-// draws only the share of its particles that still fits the budget. Small particles, the sparks and shards that show
-// where each blast was, have twice the budget of large ones.
+// so one-off systems keep a tally of what those still playing spend, and a system of large particles that starts while
+// the tally is high draws only the share of them that still fits the budget. Small particles, the sparks, shards and
+// confetti that show where each blast was, are always drawn.
 constexpr double kParticleScreens = 1.0 / 500;
 constexpr double kLargeParticleScreens = 1.0 / 50;
 constexpr double kCrowdScreens = 4;
@@ -57,8 +57,9 @@ void ParticleSystem::JoinCrowd() {
   std::erase_if(*crowd, [&](const Crowding& other) { return other.end <= now; });
   double spent = 0;
   for (const Crowding& other : *crowd) spent += other.screens;
-  const double budget = cover >= kLargeParticleScreens ? kCrowdScreens : kCrowdScreens * 2;
-  if (settings.givesWay && cost > 0) shown = Clamp01((budget - spent) / cost);
+  if (settings.givesWay && cover >= kLargeParticleScreens && cost > 0) {
+    shown = Clamp01((kCrowdScreens - spent) / cost);
+  }
   const double emitting = settings.rate > 0 ? settings.duration : 0;
   if (shown > 0) crowd->push_back({startTime + emitting + lifetime, cost * shown});
 }
