@@ -35,6 +35,15 @@ void ReportUnclearedLevel(const GameMain& game, GameFailResultReason reason) {
   analytics->SendAppEventShuffleOccurred(gid, false, game.shuffleOccurredCount);
 }
 
+// A question asked during the last move is moot once the move has lost, and would be left under the offer to
+// continue. Any other popup stays: the start message still has its own work to do when it closes.
+void CloseQuitQuestion() {
+  PopupManager& popups = *PopupManager::Instance();
+  for (Popup* popup : popups.OpenPopups()) {
+    if (popup->m_PopupType == PopupType::PopupGameQuit) popups.Close(popup);
+  }
+}
+
 }  // namespace
 
 void GameMain::ResultGameLose(GameFailResultReason reason) {
@@ -48,7 +57,7 @@ void GameMain::ResultGameLose(GameFailResultReason reason) {
   SoundSFX::Play(SFXIndex::GameFailPopup);
   isPlaying = false;
   isGameResult = true;
-  PopupManager::Instance()->CloseAllPopup();  // As a win does: a question asked during the last move is moot now.
+  CloseQuitQuestion();
   PlayerDataManager& player = *PlayerDataManager::Instance();
   if (IsPlayersCurrentLevel()) player.SetLevelStreakFailCount(player.lastLevelStreakFailCount + 1);
   StartRoutine(PopupFiveMoveMore(reason));
@@ -71,7 +80,6 @@ Routine GameMain::PopupFiveMoveMore(GameFailResultReason reason) {
   }
 
   failReason = reason;
-  PopupManager::Instance()->CloseAllPopup();  // One opened while the helps landed would stay under the offer.
   PopupManager::Instance()->Open(GetGameOverPoupupType(), {.actionCloseEvent = {this, [this] { PopupOpenLose(); }}});
   isRecvLevelFailBonus = false;
 }

@@ -100,7 +100,13 @@ TEST_F(LoseTest, NoQuitQuestionIsAskedWhileTheHelpBombsAreBeingPlaced) {
   EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupSetting"));
   RunUntil([] { return !Session().isRecvLevelFailBonus; });
   Settle();
-  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupGameOverCollectInfo"));
+  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupSetting", "PopupGameOverCollectInfo"));
+}
+
+TEST_F(LoseTest, ALossBeforeTheStartMessageHasGoneLeavesItToFinishItsWork) {
+  Play(LevelBuilder({"RGB", "GRY"}));  // No arrangement of it has a move.
+  ASSERT_EQ(Session().failReason, GameFailResultReason::ShuffleLimit);
+  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupGameMessageStart", "PopupGameOver"));
 }
 
 TEST_F(LoseTest, AContinueForCoinsPlaysOnToTheWin) {
