@@ -1,6 +1,7 @@
 #include "platform/video/renderer.h"
 
 #include <functional>
+#include <numbers>
 
 #include "platform/pictures.h"
 #include "platform/platform_fixture.h"
@@ -22,6 +23,7 @@ struct CountingTarget : MemoryTarget {
   void DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip,
                  bool opaque) override {
     ++batches;
+    quads += static_cast<int>(vertices.size() / 4);
     firstUv = {vertices[0].tex_coord.x, vertices[0].tex_coord.y};
     opaqueBatches.push_back(opaque);
     MemoryTarget::DrawQuads(texture, vertices, clip, opaque);
@@ -33,6 +35,7 @@ struct CountingTarget : MemoryTarget {
   }
 
   int batches = 0;
+  int quads = 0;
   Vec2 firstUv;
   std::vector<bool> opaqueBatches;
   std::function<void()> onCreateTexture;
@@ -132,6 +135,48 @@ TEST_F(RendererTest, AQuadThatAddsNothingIsLeftOutAndLoadsNoPage) {
     const auto index = &each - cases;
     EXPECT_EQ(fresh.batches, each.drawn ? 1 : 0) << "case " << index;
     EXPECT_EQ(own.SpriteBytes() > 0, each.drawn) << "case " << index;
+  }
+}
+
+// A large round sprite is drawn as an octagon, and a ring as eight quads around its hole, looking just as a quad
+// would: the same sprite drawn as four quarters, which are never cut, gives the same pixels.
+TEST_F(RendererTest, OnlyTheShapeOfALargeRoundSpriteIsShaded) {
+  const auto draw = [&](const Sprite& sprite, int parts) {
+    // A square turned by a third of a right angle, four pixels a unit.
+    const Vec2 middle = kScreen / 2.0;
+    const auto at = [&](const Vec2& uv) {
+      const Vec2 offset = (uv - 0.5) * 90.0;
+      const double turn = std::numbers::pi / 6;
+      return middle + Vec2{offset.x * std::cos(turn) - offset.y * std::sin(turn),
+                           offset.x * std::sin(turn) + offset.y * std::cos(turn)};
+    };
+    DrawList own{kScreen};
+    const double step = 1.0 / parts;
+    for (int i = 0; i < parts; ++i) {
+      for (int j = 0; j < parts; ++j) {
+        const auto corner = [&](double u, double v) {
+          const Vec2 uv{(i + u) * step, (j + v) * step};
+          return DrawVertex{at(uv), uv, Color{0.9, 0.8, 0.7, 0.8}};
+        };
+        own.items.push_back(
+            {DrawQuad{sprite.Data(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}}, {{}, kScreen}});
+      }
+    }
+    auto drawn = std::make_unique<CountingTarget>(400, 400);
+    Renderer(*drawn, GetSettings().assetDir).Draw(own);
+    return drawn;
+  };
+  for (const auto& [name, quads] : {std::pair{"fx_ring", 8}, {"fx_glow", 3}}) {
+    const Sprite sprite(name);
+    const auto whole = draw(sprite, 1);
+    const auto quarters = draw(sprite, 2);
+    EXPECT_EQ(whole->quads, quads) << name;
+    EXPECT_EQ(quarters->quads, 4) << name;
+    int worst = 0;
+    for (std::size_t i = 0; i < whole->Pixels().size(); ++i) {
+      worst = std::max(worst, std::abs(whole->Pixels()[i] - quarters->Pixels()[i]));
+    }
+    EXPECT_LE(worst, 1) << name;
   }
 }
 

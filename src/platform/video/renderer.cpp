@@ -1,6 +1,7 @@
 #include "platform/video/renderer.h"
 
 #include <algorithm>
+#include <numbers>
 
 namespace trellway {
 namespace {
@@ -21,6 +22,20 @@ bool CoversBelow(const DrawQuad& quad) {
            return ToByte(corner.color.a) == SDL_ALPHA_OPAQUE && corner.uv.x >= 0 && corner.uv.x <= 1 &&
                   corner.uv.y >= 0 && corner.uv.y <= 1;
          });
+}
+
+// Each quad costs software GL a little to set up, so only larger ones are worth cutting into shape.
+constexpr double kLeastShapedPixels = 192 * 192;
+// Leaving out less than these would not pay for the extra quads.
+constexpr double kLeastHole = 0.3;
+constexpr double kMostCut = 0.5;
+
+bool IsWholeSprite(const DrawQuad& quad) {
+  constexpr std::array<Vec2, 4> kWhole{Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (std::size_t i = 0; i < kWhole.size(); ++i) {
+    if (quad.corners[i].uv != kWhole[i]) return false;
+  }
+  return true;
 }
 
 Rect BoundsOf(const DrawQuad& quad) {
@@ -89,11 +104,10 @@ void Renderer::Draw(const DrawQuad& quad) {
   // What cannot be seen must not load its page, nor keep it loaded.
   if (!IsSeen(quad, clip)) return;
   const Rect bounds = BoundsOf(quad);
+  const double pixels = bounds.Size().x * bounds.Size().y * toPixels.xAxis.x * toPixels.xAxis.x;
 
   Affine toTexture;
-  const bool coversBelow =
-      CoversBelow(quad) &&
-      bounds.Size().x * bounds.Size().y * toPixels.xAxis.x * toPixels.xAxis.x >= kLeastOpaquePixels;
+  const bool coversBelow = CoversBelow(quad) && pixels >= kLeastOpaquePixels;
   if (const SpriteData* sprite = quad.sprite) {
     const TextureCache::Entry& page = textures.Use(*sprite);
     if (!page.texture) return;
@@ -101,12 +115,51 @@ void Renderer::Draw(const DrawQuad& quad) {
     toTexture = {.xAxis = {sprite->width / page.size.x, 0},
                  .yAxis = {0, -sprite->height / page.size.y},
                  .origin = Vec2{sprite->x, sprite->y + sprite->height} / page.size};
+    if (pixels >= kLeastShapedPixels && IsWholeSprite(quad) && DrawShape(quad, toTexture, page.FootprintOf(*sprite))) {
+      return;
+    }
   } else {
     SetTexture(nullptr, coversBelow);
   }
   for (const DrawVertex& corner : quad.corners) {
     AddVertex(toPixels.Apply(corner.position), toTexture.Apply(corner.uv), corner.color, quad.blend);
   }
+}
+
+// An octagon that leaves out the clear corners, cut by lines that touch the circle of the sprite's reach, and when the
+// middle is clear too, a ring of eight quads around a hole inside the clear circle.
+bool Renderer::DrawShape(const DrawQuad& quad, const Affine& toTexture, const TextureCache::Footprint& footprint) {
+  const double cut = std::min(footprint.reach * std::numbers::sqrt2 - 1, 1.0);
+  const bool hasHole = footprint.hole >= kLeastHole;
+  if (!hasHole && cut > kMostCut) return false;
+  if (footprint.reach <= 0) return true;
+
+  // Around the middle, from just above the right-hand side, with -1 to 1 across the quad.
+  const std::array<Vec2, 8> outline{Vec2{1, -cut}, {1, cut},   {cut, 1},   {-cut, 1},
+                                    {-1, cut},     {-1, -cut}, {-cut, -1}, {cut, -1}};
+  const auto add = [&](const Vec2& point) {
+    const Vec2 uv = (point + 1.0) / 2.0;
+    const auto& [bottomLeft, bottomRight, topRight, topLeft] = quad.corners;
+    const Vec2 position = Lerp(Lerp(bottomLeft.position, bottomRight.position, uv.x),
+                               Lerp(topLeft.position, topRight.position, uv.x), uv.y);
+    const Color color =
+        Lerp(Lerp(bottomLeft.color, bottomRight.color, uv.x), Lerp(topLeft.color, topRight.color, uv.x), uv.y);
+    AddVertex(toPixels.Apply(position), toTexture.Apply(uv), color, quad.blend);
+  };
+  if (!hasHole) {
+    for (const auto& [a, b, c, d] : {std::array{5, 6, 7, 0}, {5, 0, 1, 4}, {4, 1, 2, 3}}) {
+      for (const int corner : {a, b, c, d}) add(outline[corner]);
+    }
+    return true;
+  }
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const Vec2& next = outline[(i + 1) % outline.size()];
+    add(glm::normalize(outline[i]) * footprint.hole);
+    add(outline[i]);
+    add(next);
+    add(glm::normalize(next) * footprint.hole);
+  }
+  return true;
 }
 
 void Renderer::Draw(const DrawText& text) {

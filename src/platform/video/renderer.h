@@ -31,6 +31,8 @@ class Renderer {
   };
 
   void Draw(const DrawQuad& quad);
+  // Draws only the part of a whole sprite where it has pixels, when that saves enough; false when it does not.
+  bool DrawShape(const DrawQuad& quad, const Affine& toTexture, const TextureCache::Footprint& footprint);
   void Draw(const DrawText& text);
   void DrawLetters(const DrawText& text, int rasterSize, const TextPass& pass);
   void AddVertex(const Vec2& pixel, const Vec2& uv, const Color& color, Blend blend = Blend::Alpha);

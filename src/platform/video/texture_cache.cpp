@@ -1,5 +1,7 @@
 #include "platform/video/texture_cache.h"
 
+#include <numbers>
+
 #include <fmt/format.h>
 
 #include "engine/diagnostics/failure.h"
@@ -46,10 +48,37 @@ bool IsOpaqueArea(const SDL_Surface& picture, SDL_Rect area) {
   return true;
 }
 
+// The pixels of an area that filtering may blend into a drawn one: those that are not clear, and their neighbours.
+TextureCache::Footprint FootprintOfArea(const SDL_Surface& picture, const SDL_Rect& area) {
+  constexpr int kAlphaByte = 3;
+  constexpr double kFilterReach = 1.5;  // Pixels, from a pixel's middle to the farthest point that samples it.
+  const Vec2 half = Vec2{area.w, area.h} / 2.0;
+  double nearest = HUGE_VAL;
+  double farthest = 0;
+  for (int y = 0; y < area.h; ++y) {
+    const auto* row = static_cast<const Uint8*>(picture.pixels) + std::ptrdiff_t{area.y + y} * picture.pitch;
+    for (int x = 0; x < area.w; ++x) {
+      if (row[(area.x + x) * kPixelBytes + kAlphaByte] == 0) continue;
+      const Vec2 offset = (Vec2{x, y} + 0.5 - half) / half;
+      const double distance = glm::dot(offset, offset);
+      nearest = std::min(nearest, distance);
+      farthest = std::max(farthest, distance);
+    }
+  }
+  const double margin = kFilterReach / std::min(half.x, half.y);
+  if (nearest == HUGE_VAL) return {.hole = 0, .reach = 0};
+  return {.hole = std::max(std::sqrt(nearest) - margin, 0.0), .reach = std::sqrt(farthest) + margin};
+}
+
 }  // namespace
 
 bool TextureCache::Entry::IsOpaque(const SpriteData& sprite) const {
   return std::ranges::binary_search(opaqueSprites, PlaceKey(sprite.x, sprite.y));
+}
+
+TextureCache::Footprint TextureCache::Entry::FootprintOf(const SpriteData& sprite) const {
+  const auto found = footprints.find(PlaceKey(sprite.x, sprite.y));
+  return found == footprints.end() ? Footprint() : found->second;
 }
 
 TextureCache::TextureCache(RenderTarget& target, std::filesystem::path folder)
@@ -81,8 +110,10 @@ const TextureCache::Entry& TextureCache::Use(const SpriteData& sprite) {
     SDL_Surface* picture = page.halved ? half.get() : file.Picture();
     // Before the upload, which lets the file's rows go.
     std::vector<std::uint64_t> opaqueSprites = picture ? OpaqueSprites(page, *picture) : std::vector<std::uint64_t>();
+    std::map<std::uint64_t, Footprint> footprints = picture ? Footprints(page, *picture) : decltype(footprints)();
     entry = Upload(picture, page.halved ? nullptr : &file);
     entry.opaqueSprites = std::move(opaqueSprites);
+    entry.footprints = std::move(footprints);
     if (page.halved) entry.size *= 2;
     if (!entry.texture) ReportFailure(fmt::format("cannot load the page {} from {}", sprite.page, artFolder.string()));
   }
@@ -106,19 +137,36 @@ TextureCache::Entry TextureCache::Upload(SDL_Surface* picture, const PageFile* f
   return entry;
 }
 
+// A halved page keeps each sprite on the pixels that its own were averaged into.
+SDL_Rect TextureCache::AreaOnPicture(const Page& page, const SDL_Rect& sprite) {
+  const int shift = page.halved ? 1 : 0;
+  const int right = (sprite.x + sprite.w + shift) >> shift;
+  const int bottom = (sprite.y + sprite.h + shift) >> shift;
+  return {sprite.x >> shift, sprite.y >> shift, right - (sprite.x >> shift), bottom - (sprite.y >> shift)};
+}
+
 std::vector<std::uint64_t> TextureCache::OpaqueSprites(const Page& page, const SDL_Surface& picture) {
   std::vector<std::uint64_t> opaque;
-  // A halved page keeps each sprite on the pixels that its own were averaged into.
-  const int shift = page.halved ? 1 : 0;
   for (const SDL_Rect& sprite : page.sprites) {
-    const int right = (sprite.x + sprite.w + shift) >> shift;
-    const int bottom = (sprite.y + sprite.h + shift) >> shift;
-    const SDL_Rect area{sprite.x >> shift, sprite.y >> shift, right - (sprite.x >> shift),
-                        bottom - (sprite.y >> shift)};
-    if (IsOpaqueArea(picture, area)) opaque.push_back(PlaceKey(sprite.x, sprite.y));
+    if (IsOpaqueArea(picture, AreaOnPicture(page, sprite))) opaque.push_back(PlaceKey(sprite.x, sprite.y));
   }
   std::ranges::sort(opaque);
   return opaque;
+}
+
+std::map<std::uint64_t, TextureCache::Footprint> TextureCache::Footprints(const Page& page,
+                                                                          const SDL_Surface& picture) {
+  // Smaller sprites are seldom drawn large enough for their clear parts to be worth leaving out.
+  constexpr int kLeastSide = 64;
+  std::map<std::uint64_t, Footprint> footprints;
+  for (const SDL_Rect& sprite : page.sprites) {
+    if (std::min(sprite.w, sprite.h) < kLeastSide) continue;
+    const Footprint footprint = FootprintOfArea(picture, AreaOnPicture(page, sprite));
+    if (footprint.hole > 0 || footprint.reach < std::numbers::sqrt2) {
+      footprints.emplace(PlaceKey(sprite.x, sprite.y), footprint);
+    }
+  }
+  return footprints;
 }
 
 void TextureCache::Keep(const SpriteData& sprite) {

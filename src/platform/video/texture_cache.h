@@ -1,6 +1,7 @@
 // The textures behind sprites: loaded when first drawn, dropped when no longer.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -17,6 +18,14 @@ class PageFile;
 
 class TextureCache {
  public:
+  // Where a sprite has pixels that filtering can reach, as distances from its middle in halves of its width and
+  // height: none nearer than `hole`, none farther than `reach`. The corners of a round sprite and the middle of a ring
+  // are clear, so there is no need to shade them.
+  struct Footprint {
+    double hole = 0;
+    double reach = HUGE_VAL;
+  };
+
   struct Entry {
     std::unique_ptr<Texture> texture;  // Null when the page cannot be read.
     Vec2 size;                         // Of the picture as stored, which a sprite's pixel rectangle refers to.
@@ -24,8 +33,11 @@ class TextureCache {
     std::int64_t lastFrame = 0;
     // Where the sprites lie whose quads cover what is below them, as PlaceKey gives it, in order.
     std::vector<std::uint64_t> opaqueSprites;
+    // Of the large sprites with clear corners or a clear middle, by PlaceKey.
+    std::map<std::uint64_t, Footprint> footprints;
 
     bool IsOpaque(const SpriteData& sprite) const;
+    Footprint FootprintOf(const SpriteData& sprite) const;
   };
 
   TextureCache(RenderTarget& target, std::filesystem::path artFolder);
@@ -54,7 +66,9 @@ class TextureCache {
   // A file that the picture maps is told when its rows are in the texture.
   Entry Upload(SDL_Surface* picture, const PageFile* file = nullptr);
   void DropIdle(int framesAllowedPictures, int framesAllowedPages);
+  static SDL_Rect AreaOnPicture(const Page& page, const SDL_Rect& sprite);
   static std::vector<std::uint64_t> OpaqueSprites(const Page& page, const SDL_Surface& picture);
+  static std::map<std::uint64_t, Footprint> Footprints(const Page& page, const SDL_Surface& picture);
 
   RenderTarget& target;
   std::filesystem::path artFolder;
