@@ -148,7 +148,7 @@ TEST_F(WidgetTest, ParticlesLiveTheirTimeAndDrawingThemTakesNoChance) {
   EXPECT_THAT(Quads(), IsEmpty());
 }
 
-// A flash 500 units wide covers over a quarter of the screen; four screens of them are drawn at once, and no more.
+// A flash 500 units wide covers over a quarter of the screen; three screens of them are drawn at once, and no more.
 TEST_F(WidgetTest, LargeOneOffParticlesGiveWayWhileTheScreenIsCrowdedWithThem) {
   const ParticleSettings flash{.burst = 1, .lifetime = 0.5, .size = 500};
   const auto add = [&](const ParticleSettings& settings, int count) {
@@ -169,8 +169,8 @@ TEST_F(WidgetTest, LargeOneOffParticlesGiveWayWhileTheScreenIsCrowdedWithThem) {
   add(keeps, 1);
   Frames();
   const auto [large, small] = count();
-  EXPECT_GE(large, 14 + 1);
-  EXPECT_LE(large, 15 + 1);
+  EXPECT_GE(large, 10 + 1);
+  EXPECT_LE(large, 11 + 1);
   EXPECT_EQ(small, 60);
 
   Frames(40);

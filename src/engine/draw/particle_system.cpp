@@ -19,7 +19,7 @@ namespace {
 // confetti that show where each blast was, are always drawn.
 constexpr double kParticleScreens = 1.0 / 500;
 constexpr double kLargeParticleScreens = 1.0 / 50;
-constexpr double kCrowdScreens = 4;
+constexpr double kCrowdScreens = 3;
 
 struct Crowding {
   double end;
