@@ -23,6 +23,7 @@ constexpr int kCheckChance = 35;
 constexpr int kGiftChance = 3;
 constexpr double kIdleSeconds = 3;
 constexpr double kPopupSeconds = 1;
+constexpr int kMostBackPresses = 4;
 constexpr int kLongestTimeToMidnight = 400;
 constexpr int kServerFault = 500;
 // Far more than the deepest pile of popups needs.
@@ -88,9 +89,13 @@ void LeaveEndlessCascade(Trial& trial) {
   const int score = GameMain::main->Score();
   trial.Do(fmt::format("wait {}", kIdleSeconds));
   if (GameMain::main->Score() == score) throw DriverError("the test play is stuck");
-  trial.Do("key Escape");
-  // The board goes on behind the popup, so the game does not settle.
-  trial.Do(fmt::format("wait {}", kPopupSeconds));
+  // The back key first closes what the monkey left open, such as the settings, and then asks to quit. The board goes
+  // on behind the popups, so the game does not settle.
+  for (int press = 0; press < kMostBackPresses && OpenPopupNames() != std::vector<std::string>{"PopupGameQuit"};
+       ++press) {
+    trial.Do("key Escape");
+    trial.Do(fmt::format("wait {}", kPopupSeconds));
+  }
   if (OpenPopupNames() != std::vector<std::string>{"PopupGameQuit"}) throw DriverError("the test play cannot be left");
   trial.Do("tap ButtonOK");
   trial.Do("settle");

@@ -23,6 +23,13 @@ TEST(SoakSlice, MonkeyInTheEditor) {
       << "The seed no longer draws such a board: pick one that does, with trellway-soak editor SEED --trace.";
 }
 
+// The monkey leaves the settings open as its board starts to cascade for ever; leaving the play closes them first.
+TEST(SoakSlice, AnEndlessCascadeIsLeftThoughAPopupIsOpen) {
+  const SoakReport report = Soak({SoakKind::Editor, 7068});
+  EXPECT_EQ(report.fault, std::nullopt);
+  EXPECT_THAT(report.transcript, testing::Contains("an endless cascade"));
+}
+
 using LedgerTest = GameTest;
 
 TEST_F(LedgerTest, RefusesAChangeWithNoReasonAndOneThatIsNotSaved) {
