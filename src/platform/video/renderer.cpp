@@ -1,6 +1,7 @@
 #include "platform/video/renderer.h"
 
 #include <algorithm>
+#include <malloc.h>
 #include <numbers>
 
 namespace trellway {
@@ -91,6 +92,8 @@ void Renderer::Draw(const DrawList& list) {
       if (quad && quad->sprite && IsSeen(*quad, item.clip.Intersection(screen))) textures.Keep(*quad->sprite);
     }
     textures.DropUnkept();
+    // And what the last scene freed goes back to the system, so that a long session keeps to its footprint.
+    malloc_trim(0);
   }
   for (const DrawItem& item : list.items) {
     SetClip(item.clip.Intersection(screen));
