@@ -1,8 +1,9 @@
 #include "platform/video/renderer.h"
 
 #include <algorithm>
-#include <malloc.h>
 #include <numbers>
+
+#include <malloc.h>
 
 namespace trellway {
 namespace {
