@@ -44,7 +44,7 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::JoinCrowd() {
   const Vec2 scale = glm::abs(Owner()->WorldScale());
-  const Vec2 shape = settings.sprite ? settings.sprite.Size() / settings.sprite.Size().x : Vec2(1);
+  const Vec2 shape = Shape();
   const double width = settings.size.max * std::max(settings.endScale, 1.0);
   // However far a particle reaches beyond the screen, it covers no more than all of it.
   const double cover =
@@ -62,6 +62,11 @@ void ParticleSystem::JoinCrowd() {
   }
   const double emitting = settings.rate > 0 ? settings.duration : 0;
   if (shown > 0) crowd->push_back({startTime + emitting + lifetime, cost * shown});
+}
+
+// Of a particle one unit wide.
+Vec2 ParticleSystem::Shape() const {
+  return settings.sprite ? settings.sprite.Size() / settings.sprite.Size().x : Vec2(1);
 }
 
 void ParticleSystem::Stop() { stopTime = std::min(stopTime, Time::Now()); }
@@ -136,7 +141,7 @@ void ParticleSystem::PaintParticle(Painter& painter, std::uint64_t number, doubl
   const double firstTurn = draw(settings.rotation) + (settings.faceDirection ? direction : 0);
   const double turn = firstTurn + draw(settings.spin) * age;
   const double width = draw(settings.size) * Lerp(1, settings.endScale, life);
-  const Vec2 shape = settings.sprite ? settings.sprite.Size() / settings.sprite.Size().x : Vec2(1);
+  const Vec2 shape = Shape();
 
   Color tint = settings.colors.empty() ? kWhite : settings.colors[chance.Next() % settings.colors.size()];
   if (life < settings.fadeIn) tint.a *= static_cast<float>(life / settings.fadeIn);

@@ -70,6 +70,7 @@ class ParticleSystem : public Graphic {
   };
 
   void JoinCrowd();
+  Vec2 Shape() const;
   double EmissionEnd() const;
   Vec2 EmitterPositionAt(double moment) const;
   void PaintParticle(Painter& painter, std::uint64_t number, double birth) const;
