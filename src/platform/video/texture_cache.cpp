@@ -19,6 +19,7 @@ constexpr int kIdleFramesOfPicture = 50;
 
 constexpr double kSpareDetailToHalve = 1.95;
 constexpr int kPixelBytes = 4;
+constexpr int kAlphaByte = 3;
 constexpr int kRowsPerWrite = 64;
 
 SdlPtr<SDL_Surface> Premultiplied(const SpriteData& sprite) {
@@ -38,7 +39,6 @@ bool IsOpaqueArea(const SDL_Surface& picture, SDL_Rect area) {
   const SDL_Rect whole{0, 0, picture.w, picture.h};
   area = {area.x - 1, area.y - 1, area.w + 2, area.h + 2};
   if (!SDL_IntersectRect(&area, &whole, &area)) return false;
-  constexpr int kAlphaByte = 3;
   for (int y = area.y; y < area.y + area.h; ++y) {
     const auto* row = static_cast<const Uint8*>(picture.pixels) + std::ptrdiff_t{y} * picture.pitch;
     for (int x = area.x; x < area.x + area.w; ++x) {
@@ -50,7 +50,6 @@ bool IsOpaqueArea(const SDL_Surface& picture, SDL_Rect area) {
 
 // The pixels of an area that filtering may blend into a drawn one: those that are not clear, and their neighbours.
 TextureCache::Footprint FootprintOfArea(const SDL_Surface& picture, const SDL_Rect& area) {
-  constexpr int kAlphaByte = 3;
   constexpr double kFilterReach = 1.5;  // Pixels, from a pixel's middle to the farthest point that samples it.
   const Vec2 half = Vec2{area.w, area.h} / 2.0;
   double nearest = HUGE_VAL;
@@ -73,12 +72,13 @@ TextureCache::Footprint FootprintOfArea(const SDL_Surface& picture, const SDL_Re
 }  // namespace
 
 bool TextureCache::Entry::IsOpaque(const SpriteData& sprite) const {
-  return std::ranges::binary_search(opaqueSprites, PlaceKey(sprite.x, sprite.y));
+  const auto found = fills.find(PlaceKey(sprite.x, sprite.y));
+  return found != fills.end() && found->second.opaque;
 }
 
 TextureCache::Footprint TextureCache::Entry::FootprintOf(const SpriteData& sprite) const {
-  const auto found = footprints.find(PlaceKey(sprite.x, sprite.y));
-  return found == footprints.end() ? Footprint() : found->second;
+  const auto found = fills.find(PlaceKey(sprite.x, sprite.y));
+  return found == fills.end() ? Footprint() : found->second.footprint;
 }
 
 TextureCache::TextureCache(RenderTarget& target, std::filesystem::path folder)
@@ -109,11 +109,9 @@ const TextureCache::Entry& TextureCache::Use(const SpriteData& sprite) {
     const SdlPtr<SDL_Surface> half = page.halved ? file.HalfSize() : nullptr;
     SDL_Surface* picture = page.halved ? half.get() : file.Picture();
     // Before the upload, which lets the file's rows go.
-    std::vector<std::uint64_t> opaqueSprites = picture ? OpaqueSprites(page, *picture) : std::vector<std::uint64_t>();
-    std::map<std::uint64_t, Footprint> footprints = picture ? Footprints(page, *picture) : decltype(footprints)();
+    std::map<std::uint64_t, Fill> fills = picture ? Fills(page, *picture) : decltype(fills)();
     entry = Upload(picture, page.halved ? nullptr : &file);
-    entry.opaqueSprites = std::move(opaqueSprites);
-    entry.footprints = std::move(footprints);
+    entry.fills = std::move(fills);
     if (page.halved) entry.size *= 2;
     if (!entry.texture) ReportFailure(fmt::format("cannot load the page {} from {}", sprite.page, artFolder.string()));
   }
@@ -145,28 +143,21 @@ SDL_Rect TextureCache::AreaOnPicture(const Page& page, const SDL_Rect& sprite) {
   return {sprite.x >> shift, sprite.y >> shift, right - (sprite.x >> shift), bottom - (sprite.y >> shift)};
 }
 
-std::vector<std::uint64_t> TextureCache::OpaqueSprites(const Page& page, const SDL_Surface& picture) {
-  std::vector<std::uint64_t> opaque;
-  for (const SDL_Rect& sprite : page.sprites) {
-    if (IsOpaqueArea(picture, AreaOnPicture(page, sprite))) opaque.push_back(PlaceKey(sprite.x, sprite.y));
-  }
-  std::ranges::sort(opaque);
-  return opaque;
-}
-
-std::map<std::uint64_t, TextureCache::Footprint> TextureCache::Footprints(const Page& page,
-                                                                          const SDL_Surface& picture) {
+std::map<std::uint64_t, TextureCache::Fill> TextureCache::Fills(const Page& page, const SDL_Surface& picture) {
   // Smaller sprites are seldom drawn large enough for their clear parts to be worth leaving out.
-  constexpr int kLeastSide = 64;
-  std::map<std::uint64_t, Footprint> footprints;
+  constexpr int kLeastShapedSide = 64;
+  std::map<std::uint64_t, Fill> fills;
   for (const SDL_Rect& sprite : page.sprites) {
-    if (std::min(sprite.w, sprite.h) < kLeastSide) continue;
-    const Footprint footprint = FootprintOfArea(picture, AreaOnPicture(page, sprite));
-    if (footprint.hole > 0 || footprint.reach < std::numbers::sqrt2) {
-      footprints.emplace(PlaceKey(sprite.x, sprite.y), footprint);
+    const SDL_Rect area = AreaOnPicture(page, sprite);
+    const std::uint64_t key = PlaceKey(sprite.x, sprite.y);
+    if (IsOpaqueArea(picture, area)) {
+      fills[key].opaque = true;
+    } else if (std::min(sprite.w, sprite.h) >= kLeastShapedSide) {
+      const Footprint footprint = FootprintOfArea(picture, area);
+      if (footprint.hole > 0 || footprint.reach < std::numbers::sqrt2) fills[key].footprint = footprint;
     }
   }
-  return footprints;
+  return fills;
 }
 
 void TextureCache::Keep(const SpriteData& sprite) {

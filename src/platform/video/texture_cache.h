@@ -26,15 +26,20 @@ class TextureCache {
     double reach = HUGE_VAL;
   };
 
+  // What a sprite's pixels show of the quad it is drawn on.
+  struct Fill {
+    bool opaque = false;
+    Footprint footprint;
+  };
+
   struct Entry {
     std::unique_ptr<Texture> texture;  // Null when the page cannot be read.
     Vec2 size;                         // Of the picture as stored, which a sprite's pixel rectangle refers to.
     size_t bytes = 0;
     std::int64_t lastFrame = 0;
-    // Where the sprites lie whose quads cover what is below them, as PlaceKey gives it, in order.
-    std::vector<std::uint64_t> opaqueSprites;
-    // Of the large sprites with clear corners or a clear middle, by PlaceKey.
-    std::map<std::uint64_t, Footprint> footprints;
+    // The sprites whose quads cover what is below them, and the large ones with clear corners or a clear middle, by
+    // where they lie, as PlaceKey gives it.
+    std::map<std::uint64_t, Fill> fills;
 
     bool IsOpaque(const SpriteData& sprite) const;
     Footprint FootprintOf(const SpriteData& sprite) const;
@@ -67,8 +72,7 @@ class TextureCache {
   Entry Upload(SDL_Surface* picture, const PageFile* file = nullptr);
   void DropIdle(int framesAllowedPictures, int framesAllowedPages);
   static SDL_Rect AreaOnPicture(const Page& page, const SDL_Rect& sprite);
-  static std::vector<std::uint64_t> OpaqueSprites(const Page& page, const SDL_Surface& picture);
-  static std::map<std::uint64_t, Footprint> Footprints(const Page& page, const SDL_Surface& picture);
+  static std::map<std::uint64_t, Fill> Fills(const Page& page, const SDL_Surface& picture);
 
   RenderTarget& target;
   std::filesystem::path artFolder;
