@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/draw/draw_list.h"
 #include "engine/draw/particle_system.h"
 #include "engine/engine_test.h"
@@ -177,6 +179,22 @@ TEST_F(WidgetTest, LargeOneOffParticlesGiveWayWhileTheScreenIsCrowdedWithThem) {
   add(flash, 1);
   Frames();
   EXPECT_EQ(count(), std::pair(1, 0));
+}
+
+TEST_F(WidgetTest, OnceHundredsOfSmallParticlesFlyEachNewBlastThrowsFewerButSome) {
+  constexpr int kBlasts = 12;
+  constexpr int kEach = 60;
+  for (int blast = 0; blast < kBlasts; ++blast) {
+    const Color mark(blast / 16.0, 0, 0);
+    canvas->Add<ParticleSystem>(ParticleSettings{.burst = kEach, .lifetime = 0.5, .size = 16, .colors = {mark}});
+  }
+  Frames();
+  std::array<int, kBlasts> drawn{};
+  for (const DrawQuad& quad : Quads()) ++drawn.at(std::lround(quad.corners[0].color.r * 16));
+  for (int blast = 0; blast < 6; ++blast) EXPECT_EQ(drawn[blast], kEach) << "blast " << blast;
+  EXPECT_LT(drawn[kBlasts - 1], kEach * 3 / 4);
+  EXPECT_GT(drawn[kBlasts - 1], kEach / 4);
+  EXPECT_LT(std::accumulate(drawn.begin(), drawn.end(), 0), kBlasts * kEach * 9 / 10);
 }
 
 }  // namespace

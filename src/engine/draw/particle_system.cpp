@@ -16,14 +16,17 @@ namespace {
 // that each covers at its largest. Once many large soft ones overlap, more of them add nothing that the eye can tell,
 // so one-off systems keep a tally of what those still playing spend, and a system of large particles that starts while
 // the tally is high draws only the share of them that still fits the budget. Small particles, the sparks, shards and
-// confetti that show where each blast was, are always drawn.
+// confetti that show where each blast was, cost chiefly their corners. Once hundreds of them fly, each new system of
+// them draws a share that shrinks as the crowd grows, so that every blast still throws some.
 constexpr double kParticleScreens = 1.0 / 500;
 constexpr double kLargeParticleScreens = 1.0 / 50;
 constexpr double kCrowdScreens = 3;
+constexpr double kCrowdParticles = 400;
 
 struct Crowding {
   double end;
   double screens;
+  double particles;
 };
 
 PerRun<std::vector<Crowding>> crowd;
@@ -50,18 +53,25 @@ void ParticleSystem::JoinCrowd() {
   const double cover =
       std::min(width * width * shape.y * scale.x * scale.y / (Screen::Width() * Screen::Height()), 1.0);
   const double lifetime = settings.lifetime.max;
-  const double cost =
-      (settings.burst + settings.rate * std::min(settings.duration, lifetime)) * (kParticleScreens + cover);
+  const double particles = settings.burst + settings.rate * std::min(settings.duration, lifetime);
+  const double cost = particles * (kParticleScreens + cover);
 
   const double now = Time::Now();
   std::erase_if(*crowd, [&](const Crowding& other) { return other.end <= now; });
-  double spent = 0;
-  for (const Crowding& other : *crowd) spent += other.screens;
-  if (settings.givesWay && cover >= kLargeParticleScreens && cost > 0) {
-    shown = Clamp01((kCrowdScreens - spent) / cost);
+  Crowding spent{};
+  for (const Crowding& other : *crowd) {
+    spent.screens += other.screens;
+    spent.particles += other.particles;
+  }
+  if (settings.givesWay && cost > 0) {
+    if (cover >= kLargeParticleScreens) {
+      shown = Clamp01((kCrowdScreens - spent.screens) / cost);
+    } else if (spent.particles + particles > kCrowdParticles) {
+      shown = kCrowdParticles / (spent.particles + particles);
+    }
   }
   const double emitting = settings.rate > 0 ? settings.duration : 0;
-  if (shown > 0) crowd->push_back({startTime + emitting + lifetime, cost * shown});
+  if (shown > 0) crowd->push_back({startTime + emitting + lifetime, cost * shown, particles * shown});
 }
 
 // Of a particle one unit wide.
