@@ -242,6 +242,18 @@ TEST_F(RendererTest, TextHasItsOutlineAndSpanAndKeepsItsGlyphsWhileScaled) {
   EXPECT_EQ(target.firstUv, glyph);
 }
 
+TEST_F(RendererTest, ALetterLiesOverItsOutlineAndItsShadowUnderBothInTwoQuads) {
+  const TextStyle style{
+      .size = 80, .outlineWidth = 6, .outlineColor = {0, 1, 0}, .shadowOffset = {0, -12}, .shadowColor = {0, 0, 1}};
+  list.items.push_back(
+      {DrawText{.text = "I", .style = &style, .toScreen = {.origin = {50, 50}}, .top = kRed, .bottom = kRed},
+       {{}, kScreen}});
+  renderer.Draw(list);
+  EXPECT_THAT((std::array{At(50, 50), At(50, 40), At(42, 50), At(50, 18), At(50, 12), At(30, 50)}),
+              ElementsAre(0xff0000, 0xff0000, 0x00ff00, 0x00ff00, 0x0000ff, 0));
+  EXPECT_EQ(target.quads, 2);
+}
+
 TEST_F(RendererTest, TextWrapsAndShrinksIntoItsBox) {
   Fonts fonts(GetSettings().assetDir / "fonts");
   TextLayout layout(fonts);

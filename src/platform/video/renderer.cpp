@@ -174,10 +174,22 @@ void Renderer::Draw(const DrawText& text) {
   // The text's own transform has no say here, so a scale tween reuses the same glyphs.
   const int rasterSize = GlyphAtlas::RasterSize(layout.Size() * toPixels.xAxis.x);
   const int outline = static_cast<int>(std::ceil(Clamp01(style.outlineWidth / style.size) * rasterSize));
-  if (style.shadowOffset != Vec2{}) {
-    DrawLetters(text, rasterSize, {outline, style.shadowOffset * (layout.Size() / style.size), style.shadowColor});
+  const bool hasShadow = style.shadowOffset != Vec2{};
+  if (hasShadow && outline > 0) {
+    // Both in one quad a letter, with the shadow moved by whole pixels of the raster.
+    const GlyphAtlas::Edging edging{
+        .outline = outline,
+        .shadow = glm::ivec2(glm::round(style.shadowOffset / style.size * static_cast<double>(rasterSize))),
+        .shadowColor = style.shadowColor,
+        .outlineColor = style.outlineColor};
+    DrawLetters(text, rasterSize, {.edging = &edging});
+  } else {
+    if (hasShadow) {
+      const Vec2 offset = style.shadowOffset * (layout.Size() / style.size);
+      DrawLetters(text, rasterSize, {.outline = outline, .offset = offset, .color = style.shadowColor});
+    }
+    if (outline > 0) DrawLetters(text, rasterSize, {.outline = outline, .color = style.outlineColor});
   }
-  if (outline > 0) DrawLetters(text, rasterSize, {.outline = outline, .color = style.outlineColor});
   DrawLetters(text, rasterSize, {});
 }
 
@@ -185,10 +197,11 @@ void Renderer::DrawLetters(const DrawText& text, int rasterSize, const TextPass&
   constexpr Vec2 kCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   const Affine transform = toPixels.After(text.toScreen);
   for (const TextLayout::Letter& letter : layout.Letters()) {
-    const GlyphAtlas::Glyph& glyph = glyphs.Find(letter.code, rasterSize, pass.outline);
+    const GlyphAtlas::Glyph& glyph = pass.edging ? glyphs.Find(letter.code, rasterSize, *pass.edging)
+                                                 : glyphs.Find(letter.code, rasterSize, pass.outline);
     if (!glyph.texture) continue;
     SetTexture(glyph.texture, false);
-    const std::optional<Color>& flat = pass.color ? pass.color : letter.color;
+    const std::optional<Color> flat = pass.edging ? kWhite : pass.color ? pass.color : letter.color;
     for (const Vec2& corner : kCorners) {
       const Vec2 em = glyph.box.min + glyph.box.Size() * corner;
       Color color = flat ? *flat : Lerp(text.bottom, text.top, Clamp01(em.y / TextLayout::kCapHeight));

@@ -23,11 +23,13 @@ class Renderer {
   size_t SpriteBytes() const { return textures.Bytes(); }
 
  private:
-  // One pass over a text's letters: its shadow, its outline, or the letters in their own colours.
+  // One pass over a text's letters: its shadow, its outline, both painted in their own colours, or the letters in
+  // theirs.
   struct TextPass {
     int outline = 0;
     Vec2 offset;
     std::optional<Color> color;
+    const GlyphAtlas::Edging* edging = nullptr;
   };
 
   void Draw(const DrawQuad& quad);
