@@ -37,6 +37,12 @@ constexpr Color kWhite{1, 1, 1};
 constexpr Color kBlack{0, 0, 0};
 constexpr Color kClear{0, 0, 0, 0};
 
+// A channel as a byte: anything below 0, and NaN, becomes 0, and anything above 1 becomes 255.
+inline std::uint8_t ToByte(float channel) {
+  const float saturated = channel > 0 ? (channel < 1 ? channel : 1) : 0;
+  return static_cast<std::uint8_t>(std::lround(saturated * 255));
+}
+
 constexpr Color Lerp(const Color& from, const Color& to, double t) {
   return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
 }

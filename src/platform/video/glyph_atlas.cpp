@@ -39,8 +39,6 @@ SDL_Rect InkBounds(const SDL_Surface& picture) {
   return {min.x, min.y, max.x - min.x + 1, max.y - min.y + 1};
 }
 
-std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
-
 std::uint32_t Pack(const std::array<float, 4>& premultiplied) {
   const std::array<std::uint8_t, kPixelBytes> bytes{ToByte(premultiplied[0]), ToByte(premultiplied[1]),
                                                     ToByte(premultiplied[2]), ToByte(premultiplied[3])};

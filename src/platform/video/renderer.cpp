@@ -11,8 +11,6 @@ namespace {
 // Also turns a NaN into 0.
 float Saturate(float value) { return value > 0 ? (value < 1 ? value : 1) : 0; }
 
-Uint8 ToByte(float value) { return static_cast<Uint8>(std::lround(Saturate(value) * 255)); }
-
 // Smaller opaque quads are drawn with their blended neighbours, so as not to split a batch for no gain: this is the
 // tile that software GL shades at once.
 constexpr double kLeastOpaquePixels = 64 * 64;
