@@ -112,6 +112,7 @@ Json PlayState() {
                      : result == PlayResult::Won ? "won"
                                                  : "lost"},
           {"ready", IsBoardReady()},
+          {"stuck", StuckDeliveries()},
           {"cells", CellsState()}};
 }
 

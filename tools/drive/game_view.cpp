@@ -1,17 +1,21 @@
 #include "drive/game_view.h"
 
+#include <algorithm>
 #include <array>
 
 #include "board/cells/block_interface.h"
 #include "board/cells/slot.h"
+#include "board/cells/slot_teleport.h"
 #include "board/manager/board_manager.h"
 #include "board/moves/control_assistant.h"
+#include "chips/bring_down_chip.h"
 #include "chips/simple_chip.h"
 #include "engine/diagnostics/log.h"
 #include "engine/draw/camera.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
+#include "level/level_limits.h"
 #include "level/map_data.h"
 #include "meta/events/wheel_popup.h"
 #include "obstacles/blocks/rock_candy.h"
@@ -153,6 +157,22 @@ std::optional<CellView> ViewOfCell(BoardPosition cell) {
   }
   if (slot->rockCandy) view.rock = slot->rockCandy->Level();
   return view;
+}
+
+bool LeadsToDropEnd(const Slot* cell) {
+  // A fall that runs in a circle never ends.
+  for (int steps = 0; cell && steps <= LevelLimits::MaxWidth * LevelLimits::MaxHeight; ++steps) {
+    if (cell->bringDownEndSlot) return true;
+    const auto* tunnel = cell->Owner()->Get<SlotTeleport>();
+    cell = tunnel && tunnel->target ? tunnel->target.Get() : cell->GetNearSlotDropDown();
+  }
+  return false;
+}
+
+int StuckDeliveries() {
+  return static_cast<int>(std::ranges::count_if(BoardManager::main->Cells(), [](const Slot* slot) {
+    return dynamic_cast<const DeliveredChip*>(slot->GetChip()) && !LeadsToDropEnd(slot);
+  }));
 }
 
 Vec2 CellOnScreen(BoardPosition cell) {

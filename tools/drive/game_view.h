@@ -12,6 +12,7 @@
 namespace trellway {
 
 class Object;
+class Slot;
 
 struct WidgetView {
   Object* object = nullptr;
@@ -48,6 +49,11 @@ struct CellView {
   bool jelly = false;
   bool milk = false;
 };
+
+// Whether a chip that falls straight on from this cell, through tunnels too, meets a drop end.
+bool LeadsToDropEnd(const Slot* cell);
+// Baskets and crackers whose way down passes no drop end: only a slide sideways could still deliver them.
+int StuckDeliveries();
 
 // None where the board has no cell.
 std::optional<CellView> ViewOfCell(BoardPosition cell);
