@@ -3,12 +3,13 @@
 
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include "server/server_message.h"
 
 namespace trellway {
 
+// Silent and slow clients wait in one poll set and cost no worker: a worker takes a connection only once a whole
+// request has arrived, so that whatever some clients do, the others keep being answered.
 class HttpListener {
  public:
   static constexpr const char* kHost = "127.0.0.1";
@@ -21,14 +22,12 @@ class HttpListener {
   // Lets the requests that have arrived finish, and hangs up on the connections that are still silent.
   ~HttpListener();
 
-  int Port() const { return port; }
+  int Port() const;
 
  private:
   class Server;
 
   std::unique_ptr<Server> server;
-  int port = 0;
-  std::thread thread;
 };
 
 }  // namespace trellway

@@ -1,5 +1,6 @@
 #include <future>
 
+#include "server/raw_connection.h"
 #include "server/server_test.h"
 
 namespace trellway {
@@ -8,7 +9,72 @@ namespace {
 class ServerListening : public ServerTest {
  protected:
   int Port() const { return std::stoi(server->Origin().substr(server->Origin().rfind(':') + 1)); }
+
+  // The status line of the server's answer to these bytes, sent all at once.
+  std::string StatusOf(const std::string& request) const {
+    const RawConnection connection(Port());
+    connection.Send(request);
+    const std::string answer = connection.ReadToEnd();
+    return answer.substr(0, answer.find("\r\n"));
+  }
 };
+
+std::string Resume(const std::string& headers, std::string_view body = "") {
+  return fmt::format("POST /wex_bury/resume HTTP/1.1\r\nHost: here\r\n{}\r\n{}", headers, body);
+}
+
+TEST_F(ServerListening, RefusesAHeadThatItCannotTrust) {
+  const auto headers = [](int count) {
+    std::string lines;
+    for (int header = 0; header < count; ++header) lines += fmt::format("X-{}: 1\r\n", header);
+    return lines;
+  };
+  const struct {
+    std::string request;
+    std::string status;
+  } cases[] = {
+      {Resume("Content-Length: 0x10\r\n", "0123456789abcdef"), "HTTP/1.1 400 Bad Request"},
+      {Resume("Content-Length: +4\r\n", "zip="), "HTTP/1.1 400 Bad Request"},
+      {Resume("Content-Length: -1\r\n"), "HTTP/1.1 400 Bad Request"},
+      {Resume("Content-Length: 4, 4\r\n", "zip="), "HTTP/1.1 400 Bad Request"},
+      {Resume("Content-Length: 4\r\nContent-Length: 5\r\n", "zip=0"), "HTTP/1.1 400 Bad Request"},
+      {Resume("Content-Length:\r\n"), "HTTP/1.1 400 Bad Request"},
+      {Resume(headers(100)), "HTTP/1.1 431 Request Header Fields Too Large"},
+      {Resume("X-Long: " + std::string(40'000, 'a') + "\r\n"), "HTTP/1.1 431 Request Header Fields Too Large"},
+      {Resume("Content-Length:  4 \r\nConnection: close\r\n", "zip="), "HTTP/1.1 200 OK"},
+      {Resume(headers(98) + "Connection: close\r\n"), "HTTP/1.1 200 OK"},
+  };
+  for (const auto& [request, status] : cases) EXPECT_EQ(StatusOf(request), status) << request.substr(0, 80);
+  EXPECT_EQ(Ask("resume")["crypt_fail"], 0);
+}
+
+TEST_F(ServerListening, AnswersEveryWholeRequestOfAConnectionThatHalfCloses) {
+  const RawConnection connection(Port());
+  const std::string request =
+      Resume("Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 7\r\n", "order=4");
+  connection.Send(request + request);
+  connection.EndSending();
+  const std::string answers = connection.ReadToEnd();
+  EXPECT_THAT(answers, testing::StartsWith("HTTP/1.1 200 OK"));
+  EXPECT_THAT(answers, testing::ContainsRegex("HTTP/1.1 200 OK.*\"order\":4.*HTTP/1.1 200 OK.*\"order\":4"));
+}
+
+TEST_F(ServerListening, KeepsAnsweringWhileSilentAndStalledClientsHoldConnections) {
+  std::vector<std::unique_ptr<RawConnection>> holders;
+  for (int count = 0; count < 24; ++count) {
+    holders.push_back(std::make_unique<RawConnection>(Port()));
+    if (count % 2 == 1) holders.back()->Send("POST /wex_bury/resume HTTP/1.1\r\nHost: he");
+  }
+  httplib::Client client = Client();
+  client.set_read_timeout(2);
+  for (const char* command : {"resume", "game_data", "resume"}) {
+    const auto reply = client.Post(fmt::format("/wex_bury/{}", command), Form{{"patch", "1"}, {"data_info", ""}});
+    ASSERT_TRUE(reply) << command;
+    EXPECT_EQ(reply->status, 200);
+  }
+  // Each is hung up on within a few seconds.
+  for (const auto& holder : holders) EXPECT_TRUE(holder->HungUp());
+}
 
 TEST_F(ServerListening, IsOnOneLoopbackAddressAndSharesItsPortWithNobody) {
   EXPECT_FALSE(httplib::Client("127.0.0.2", Port()).Post("/wex_bury/resume"));
