@@ -168,6 +168,7 @@ struct HttpClient::Transfer {
   HttpCall call;
   Callback done;
   std::optional<HttpReply> reply;  // Set once the transfer has ended.
+  std::uint64_t arrival = 0;       // Where its end came among all transfers' ends.
   bool loopback = false;
   std::string received;
   size_t supplied = 0;
@@ -188,14 +189,14 @@ std::unique_ptr<HttpClient::Transfer> HttpClient::Start(HttpRequest request) {
   auto transfer = std::make_unique<Transfer>();
   transfer->request = std::move(request);
   if (intercept) transfer->reply = intercept(transfer->request);
-  if (transfer->reply) return transfer;
-  if (isOffline && isOffline()) {
+  if (!transfer->reply && isOffline && isOffline()) {
     transfer->reply = Failure("the device is offline");
-  } else if (transfer->request.url.find("://") == std::string::npos) {
+  } else if (!transfer->reply && transfer->request.url.find("://") == std::string::npos) {
     transfer->reply = Failure("no host is set");
-  } else {
+  } else if (!transfer->reply) {
     transfer->Open(multi.get(), caFile);
   }
+  if (transfer->reply) transfer->arrival = ++arrivals;
   return transfer;
 }
 
@@ -221,6 +222,7 @@ void HttpClient::Poll() {
     if (transfer->reply) ended.push_back(std::move(transfer));
   }
   std::erase(transfers, nullptr);
+  std::ranges::sort(ended, {}, [](const auto& transfer) { return transfer->arrival; });
   for (const auto& transfer : ended) transfer->Deliver();
 }
 
@@ -237,6 +239,7 @@ void HttpClient::Pump() {
     Transfer* transfer = nullptr;
     curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     transfer->reply = transfer->Conclude(message->data.result);
+    transfer->arrival = ++arrivals;
   }
 }
 

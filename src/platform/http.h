@@ -1,6 +1,7 @@
 // The HTTP and FTP client: requests run in the background of the frame and answer at the start of a later one.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -80,7 +81,7 @@ class HttpClient {
   // Blocks the caller until the request has ended.
   HttpReply SendAndWait(HttpRequest request);
 
-  // Moves the transfers on and delivers those that have ended, in the order in which they were sent.
+  // Moves the transfers on and delivers those that have ended, in the order in which they ended.
   void Poll();
 
   // Blocks until every request to a loopback address has ended, so that the next Poll delivers them all.
@@ -107,6 +108,7 @@ class HttpClient {
   std::string caFile;
   std::unique_ptr<void, void (*)(void*)> multi;
   std::vector<std::unique_ptr<Transfer>> transfers;
+  std::uint64_t arrivals = 0;
 };
 
 HttpClient& Http();

@@ -62,10 +62,11 @@ TEST_F(HttpTest, AFormArrivesIntactAndAnErrorStatusIsStillAnAnswer) {
   EXPECT_EQ(call.Reply().body, "x&y=+é%!");
 }
 
-TEST_F(HttpTest, RepliesComeInTheOrderSentAndOnlyToThoseWhoStillWantThem) {
+TEST_F(HttpTest, RepliesComeInTheOrderTheyArriveAndOnlyToThoseWhoStillWantThem) {
   std::latch secondAnswered(1);
   server.Get("/first", [&](const httplib::Request& request, httplib::Response& response) {
     secondAnswered.wait();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // So that the client has taken the second.
     Saying("first")(request, response);
   });
   server.Get("/second", Saying("second"));
@@ -80,7 +81,7 @@ TEST_F(HttpTest, RepliesComeInTheOrderSentAndOnlyToThoseWhoStillWantThem) {
   Http().Send(HttpRequest::Get(serving.Url("/second")), Note(&owner));
   cancelled.Cancel();
   Step();
-  EXPECT_THAT(bodies, ElementsAre("first", "second"));
+  EXPECT_THAT(bodies, ElementsAre("second", "first"));
   EXPECT_EQ(cancelled.Reply().outcome, Outcome::Aborted);
   EXPECT_TRUE(Http().IsIdle());
 }
