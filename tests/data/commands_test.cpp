@@ -1,4 +1,6 @@
 // Commands on their way to the server and back.
+#include <thread>
+
 #include "data/data_test.h"
 #include "data/game_data_load_for_fb_manager.h"
 #include "data/net/net_requests.h"
@@ -29,6 +31,15 @@ class CommandsTest : public WatchedServerTest {
     return {&owner, [this](const Response* res) { heard = res ? "a record" : "null"; }};
   }
 
+  // What the handler of such a reply is called with.
+  template <class Response>
+  std::string HeardOf(std::string_view body) {
+    const auto command = WebCommand<Response>::MakeForm("any", ReqPacketBase(), Listener<Response>());
+    command->UnPack(body);
+    command->Complete();
+    return heard;
+  }
+
   Entity owner;
   std::string heard;
 };
@@ -53,8 +64,27 @@ TEST_F(CommandsTest, AReplyReachesItsHandlerUnlessItsBlockReportsAnError) {
   }
 }
 
+TEST_F(CommandsTest, AReplyMemberOfAnotherShapeGivesNull) {
+  const std::pair<const char*, const char*> saves[] = {
+      {R"({"mid":"5","crypt_fail":0,"order":2})", "a record"},
+      {R"({"mid":null})", "a record"},
+      {R"({"mid":5})", "null"},
+      {R"({"mid":"5","crypt_fail":"0"})", "null"},
+      {R"({"mid":"5","order":1.5})", "null"},
+      {R"({"mid":"5","network_result":4294967296})", "null"},
+  };
+  for (const auto& [body, expected] : saves) EXPECT_EQ(HeardOf<ResPacketSaveGameData>(body), expected) << body;
+  EXPECT_EQ(HeardOf<ResPacketLevelStartLog>(R"({"m_PLAY":{"result":"success","game_key":"3"}})"), "null");
+  EXPECT_EQ(HeardOf<ResPacketLevelStartLog>(R"({"m_PLAY":{"result":1,"game_key":3}})"), "null");
+  EXPECT_EQ(HeardOf<ResPacketLoadUserData>(R"({"f_USER_DATA":{"gid":"4"}})"), "null");
+  EXPECT_EQ(HeardOf<ResPacketLoadUserData>(R"({"f_USER_DATA":{"gid":4,"etc_1":7}})"), "null");
+  EXPECT_EQ(HeardOf<ResPacketLoadUserData>(R"({"f_USER_DATA":{"gid":4,"etc_1":"{}"}})"), "a record");
+}
+
 TEST_F(CommandsTest, OneFailureAbandonsEveryCommandAndTellsTheEditor) {
   script = [](const ServerRequest& request) {
+    // The levels come after the failure, which abandons them.
+    if (request.Command() == "load_game") std::this_thread::sleep_for(std::chrono::milliseconds(200));
     return request.Command() == "resume" ? std::optional(ServerReply::Dropped()) : std::nullopt;
   };
   int abandoned = 0;

@@ -1,7 +1,6 @@
 #include "data/net/responses.h"
 
 #include "data/net/json_rows.h"
-#include "shell/util/json_fields.h"
 
 namespace trellway {
 namespace {
@@ -14,8 +13,8 @@ const json* ReadBlock(const json& reply, std::string_view key, std::optional<Blo
   const json* member = FindMember(reply, key);
   if (!member) return nullptr;
   block.emplace();
-  ReadField(AsRecord(*member), "error", block->error);
-  ReadField(*member, "result", block->result);
+  ReadMember(AsRecord(*member), "error", block->error);
+  ReadMember(*member, "result", block->result);
   return member;
 }
 
@@ -27,9 +26,9 @@ void ReadList(const json& block, std::string_view key, std::vector<Row>& rows) {
 }  // namespace
 
 void ResPacketBase::Read(const json& json) {
-  ReadField(AsRecord(json), "crypt_fail", crypt_fail);
-  ReadField(json, "network_result", network_result);
-  ReadField(json, "order", order);
+  ReadMember(AsRecord(json), "crypt_fail", crypt_fail);
+  ReadMember(json, "network_result", network_result);
+  ReadMember(json, "order", order);
 }
 
 void ResPacketCheckTableVersion::Read(const json& json) {
@@ -66,7 +65,7 @@ void ResPacketLoadMapData::Read(const json& json) {
 
 void ResPacketSaveGameData::Read(const json& json) {
   ResPacketBase::Read(json);
-  ReadField(json, "mid", mid);
+  ReadMember(json, "mid", mid);
 }
 
 void ResPacketLanguage::Read(const json& json) {
@@ -78,7 +77,7 @@ void ResPacketLanguage::Read(const json& json) {
 
 void ResPacketLevelStartLog::Read(const json& json) {
   ResPacketBase::Read(json);
-  if (const auto* block = ReadBlock(json, "m_PLAY", m_PLAY)) ReadField(*block, "game_key", m_PLAY->game_key);
+  if (const auto* block = ReadBlock(json, "m_PLAY", m_PLAY)) ReadMember(*block, "game_key", m_PLAY->game_key);
 }
 
 void ResPacketLoadUserData::Read(const json& json) {
