@@ -44,12 +44,15 @@ bool IsCurrent(const PacketDataTableVersion& onServer, const Versions& cachedVer
          LocalDataManager::ExistLocalTableFile(onServer.table_name);
 }
 
-// A table takes the server's version only once its rows are in the cache; otherwise it is asked for again next time.
-void RecordVersions(const Versions& serverVersions) {
+// The version file takes the server's list, except that a table that was asked for and is not in the cache keeps its
+// old row, so that it is asked for again next time.
+void RecordVersions(const Versions& serverVersions, const std::vector<std::string>& asked) {
   const Versions oldVersions = LocalDataManager::GetTableVersion();
   Versions versions;
   for (const PacketDataTableVersion& row : serverVersions) {
-    if (ServerDataTable::Instance()->WasCachedFromReply(LocalDataManager::FileOfTable(row.table_name))) {
+    const bool arrived = std::ranges::count(asked, row.table_name) == 0 ||
+                         ServerDataTable::Instance()->WasCachedFromReply(LocalDataManager::FileOfTable(row.table_name));
+    if (arrived) {
       versions.push_back(row);
     } else if (const PacketDataTableVersion* old = FindVersion(oldVersions, row.table_name)) {
       versions.push_back(*old);
@@ -107,20 +110,22 @@ void GameDataLoadManager::WaitNetworkCheckTableVersion(const ResPacketCheckTable
   }
   if (wanted.empty()) return;
 
-  const auto onTables = [this, versions = *res->m_DATA_VERSION](const ResPacketLoadGameTable* tables) {
-    WaitNetworkLoadSpecCommonTable(tables, versions);
-  };
   // The quotes are part of the value.
-  NetRequestLoadGameTable::Request({this, onTables}, fmt::format("\"{}\"", fmt::join(wanted, ",")));
+  const std::string list = fmt::format("\"{}\"", fmt::join(wanted, ","));
+  const auto onTables = [this, versions = *res->m_DATA_VERSION, wanted](const ResPacketLoadGameTable* tables) {
+    WaitNetworkLoadSpecCommonTable(tables, versions, wanted);
+  };
+  NetRequestLoadGameTable::Request({this, onTables}, list);
 }
 
 void GameDataLoadManager::WaitNetworkLoadSpecCommonTable(const ResPacketLoadGameTable* res,
-                                                         const Versions& serverVersions) {
+                                                         const Versions& serverVersions,
+                                                         const std::vector<std::string>& asked) {
   ServerDataTable* tables = ServerDataTable::Instance();
   const int oldLimit = ServerDataTable::GetLimitLevel();
   tables->SetTable(res);
   tables->LoadTableFromLocalFile();
-  RecordVersions(serverVersions);
+  RecordVersions(serverVersions, asked);
 
   PlayerDataManager* player = PlayerDataManager::Instance();
   player->SetNonPayingUserLevel(tables->AD_REWARD_GAME_LEVEL);

@@ -1,6 +1,7 @@
 // Brings the tables up to date in the background, announces new levels, and hands the start-up over to the lobby.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/event.h"
@@ -32,7 +33,9 @@ class GameDataLoadManager : public MonoSingleton<GameDataLoadManager> {
   using Versions = std::vector<PacketDataTableVersion>;
 
   void WaitNetworkCheckTableVersion(const ResPacketCheckTableVersion* res);
-  void WaitNetworkLoadSpecCommonTable(const ResPacketLoadGameTable* res, const Versions& serverVersions);
+  // `asked` names the tables that the request listed.
+  void WaitNetworkLoadSpecCommonTable(const ResPacketLoadGameTable* res, const Versions& serverVersions,
+                                      const std::vector<std::string>& asked);
   Routine TellLobby();
 };
 

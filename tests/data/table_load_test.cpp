@@ -100,6 +100,30 @@ TEST_F(TableLoadTest, OnlyATableWhoseVersionRoseIsFetched) {
   EXPECT_FLOAT_EQ(Tables().m_dicTableCoin.at(0).price, 5.99F);
 }
 
+TEST_F(TableLoadTest, AVersionThatTheServerLoweredIsFetchedWhenItRisesAgain) {
+  FirstRun();
+  Launch();
+  // The server goes back to an older coin table while the options change.
+  json lowered = json::array();
+  for (PacketDataTableVersion row : LocalDataManager::GetTableVersion()) {
+    if (row.table_name == "coin") row.table_version = 0;
+    if (row.table_name == "option") ++row.table_version;
+    lowered.push_back({{"table_name", row.table_name}, {"table_version", row.table_version}});
+  }
+  Server().ReplaceTable("option", Limit(40));
+  script = [&](const ServerRequest& request) {
+    return request.Command() == "game_data" && request.Text("patch") == "1"
+               ? std::optional(ServerReply::Json({{"crypt_fail", 0}, {"m_DATA_VERSION", lowered}}))
+               : std::nullopt;
+  };
+  EXPECT_THAT(Fetched(), ElementsAre("\"option\""));
+  EXPECT_EQ(LocalDataManager::GetTableVersion().at(0).table_version, 0) << "the file holds the server's list";
+
+  script = nullptr;
+  Launch();
+  EXPECT_THAT(Fetched(), ElementsAre("\"coin\""));
+}
+
 TEST_F(TableLoadTest, ATableThatDidNotArriveIsAskedForAtTheNextLaunch) {
   FirstRun();
   const ServerReply failures[] = {ServerReply::Dropped(), {.body = "<html>"}, {.body = "{}"}};
