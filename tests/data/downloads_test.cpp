@@ -130,13 +130,21 @@ TEST_F(BundlesTest, ThePopupOffersAnotherTryAndClosesItself) {
   const auto popup = OpenPopup();
   EXPECT_TRUE(Shows("Episode 4"));
   EXPECT_TRUE(Shows("Downloading the episode...")) << "the server sends no texts, so the game's own stand in";
+  const int shown = popup->currentDownloadBundleIndex;
   popup->currentDownloadBundleIndex = 1;
   popup->SetProgress(0.379F);
   EXPECT_EQ(popup->TextProgress->GetText(), "37 %(2/3)");
+  popup->currentDownloadBundleIndex = shown;
   Wait(2);
   ASSERT_TRUE(popup);
   EXPECT_TRUE(Shows("The download failed. Please try again."));
-  EXPECT_EQ(popup->TextProgress->GetText(), "0 %(3/3)") << "the count goes no further than the files there are";
+  // The shared bundle's own dependency on the episode counts too, as every dependency taken does.
+  EXPECT_EQ(popup->TextProgress->GetText(), "0 %(4/3)");
+
+  Game().Tap("ButtonRetry");
+  Wait(2);
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->TextProgress->GetText(), "0 %(6/3)") << "a retry goes on counting where the count stood";
 
   host.insert(std::move(withheld));
   Game().Tap("ButtonRetry");

@@ -65,9 +65,8 @@ Routine UIDownloadEpisode::Download() {
 void UIDownloadEpisode::SetProgress(float value) {
   std::string progress = fmt::format("{} %", static_cast<int>(value * kPercent));
   if (totalDependencyFileCount > 1) {
-    // The count goes on from where it stood when a try is retried, and dependencies already loaded count again.
-    const int file = std::min(currentDownloadBundleIndex + 1, totalDependencyFileCount);
-    progress += fmt::format("({}/{})", file, totalDependencyFileCount);
+    // A retry goes on counting from where the count stood, and dependencies already loaded count again.
+    progress += fmt::format("({}/{})", currentDownloadBundleIndex + 1, totalDependencyFileCount);
   }
   TextProgress->SetText(std::move(progress));
   ImageEpisodeIcon->fillAmount = value;
