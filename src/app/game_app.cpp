@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include <ctime>
+#include <functional>
 #include <random>
 
 #include "engine/engine.h"
@@ -55,14 +56,22 @@ GameApp::~GameApp() {
 }
 
 void GameApp::StartClock(const GameOptions& options) {
+  std::function<TimeSpan(DateTime)> zoneOffset;
+  if (options.zone) {
+    zoneOffset = [offset = *options.zone](DateTime) { return offset; };
+  } else if (platform.mode != Platform::Mode::Headless) {
+    zoneOffset = SystemZoneOffset;
+  }
   if (platform.mode == Platform::Mode::Headless) {
     clockShift = options.now.value_or(kHeadlessStart).time_since_epoch();
     Clock::SetSource({[this] {
-      return DateTime(clockShift + chrono::round<TimeSpan>(chrono::duration<double>(Time::UnscaledNow())));
-    }});
+                        return DateTime(clockShift +
+                                        chrono::round<TimeSpan>(chrono::duration<double>(Time::UnscaledNow())));
+                      },
+                      zoneOffset});
   } else {
     if (options.now) clockShift = *options.now - SystemNow();
-    Clock::SetSource({[this] { return SystemNow() + clockShift; }, SystemZoneOffset});
+    Clock::SetSource({[this] { return SystemNow() + clockShift; }, zoneOffset});
   }
 }
 

@@ -33,6 +33,7 @@ std::optional<GameOptions> ParseCommandLine(Program program, int argc, const cha
   std::string settingsFile;
   std::string language;
   std::string now;
+  std::string zone;
   std::vector<std::string> prefs;
 
   CLI::App line(program == Program::Game
@@ -46,6 +47,7 @@ std::optional<GameOptions> ParseCommandLine(Program program, int argc, const cha
   line.add_option("--lang", language, "The language, such as de or zh_TW")->type_name("CODE");
   line.add_option("--seed", options.seed, "The seed of all chance")->type_name("N");
   line.add_option("--now", now, "The date and time to start at, such as 2026-10-31T18:00:00Z")->type_name("ISO8601");
+  line.add_option("--zone", zone, "The local time zone as an offset from UTC, such as +09:00")->type_name("OFFSET");
   if (program == Program::Driver) {
     line.add_option("--pref", prefs, "A value to put into the save first; digits make an int")->type_name("KEY=VALUE");
   }
@@ -65,6 +67,10 @@ std::optional<GameOptions> ParseCommandLine(Program program, int argc, const cha
   if (!now.empty()) {
     options.now = ParseIso8601(now);
     if (!options.now) throw std::runtime_error("--now takes a date such as 2026-10-31T18:00:00Z, not " + now);
+  }
+  if (!zone.empty()) {
+    options.zone = ParseZoneOffset(zone);
+    if (!options.zone) throw std::runtime_error("--zone takes an offset such as +09:00 or -05:30, not " + zone);
   }
   for (const std::string& assignment : prefs) options.prefs.push_back(ParsePref(assignment));
   return options;

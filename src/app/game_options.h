@@ -24,6 +24,8 @@ struct GameOptions {
   std::optional<std::uint64_t> seed;
   // The UTC moment at which the run begins.
   std::optional<DateTime> now;
+  // Local time minus UTC, in place of the system's zone. A run with no window is in UTC without it.
+  std::optional<TimeSpan> zone;
   // Written into the save before the game starts.
   std::vector<std::pair<std::string, Preferences::Value>> prefs;
 };

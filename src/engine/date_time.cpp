@@ -93,6 +93,8 @@ std::optional<DateTime> ParseIso8601(std::string_view text) {
   return std::nullopt;
 }
 
+std::optional<TimeSpan> ParseZoneOffset(std::string_view text) { return text.empty() ? std::nullopt : ReadZone(text); }
+
 void Clock::SetSource(ClockSource source) { clockSource = std::move(source); }
 
 DateTime Clock::UtcNow() { return clockSource.utcNow ? clockSource.utcNow() : DateTime{}; }

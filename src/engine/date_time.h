@@ -41,6 +41,8 @@ std::optional<DateTime> ParseDateTime(std::string_view text);
 
 // 2026-10-31, 2026-10-31T18:30, 2026-10-31T18:30:00Z or with an offset such as +02:00, as UTC.
 std::optional<DateTime> ParseIso8601(std::string_view text);
+// Local time minus UTC, from "Z", "+09:00" or "-05:30".
+std::optional<TimeSpan> ParseZoneOffset(std::string_view text);
 
 struct ClockSource {
   std::function<DateTime()> utcNow;
