@@ -36,7 +36,13 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-fs::path DefaultAssetDir() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets"; }
+fs::path AssetDirBeside(const fs::path& programFolder) {
+  const fs::path root = programFolder.parent_path();
+  std::error_code ignored;
+  return fs::exists(root / "CMakeCache.txt", ignored) ? root / "assets" : root / "share/trellway";
+}
+
+fs::path DefaultAssetDir() { return AssetDirBeside(fs::read_symlink("/proc/self/exe").parent_path()); }
 
 fs::path DefaultDataDir() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -51,6 +57,15 @@ void EnsureWritableFolder(const fs::path& folder) {
   fs::create_directories(folder, error);
   if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
   if (error) throw std::runtime_error(fmt::format("cannot write to {}: {}", folder.string(), error.message()));
+}
+
+void EnsureReadableFolder(const fs::path& folder) {
+  std::error_code error;
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0 || access(folder.c_str(), R_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+  if (descriptor >= 0) close(descriptor);
+  if (error)
+    throw std::runtime_error(fmt::format("cannot read the game's files in {}: {}", folder.string(), error.message()));
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {

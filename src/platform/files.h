@@ -9,7 +9,11 @@
 
 namespace trellway {
 
-// "../assets", seen from the running program's folder.
+// Where a program in this folder finds the game's files: "../assets" in a build folder, which CMakeCache.txt marks, and
+// "../share/trellway" in an installed tree, wherever that was installed or moved to.
+std::filesystem::path AssetDirBeside(const std::filesystem::path& programFolder);
+
+// The asset folder of the running program.
 std::filesystem::path DefaultAssetDir();
 
 // "$XDG_DATA_HOME/trellway", or "~/.local/share/trellway".
@@ -17,6 +21,9 @@ std::filesystem::path DefaultDataDir();
 
 // Creates the folder if need be. Throws std::runtime_error with one clear line when files cannot be made in it.
 void EnsureWritableFolder(const std::filesystem::path& folder);
+
+// Throws std::runtime_error with one clear line, naming the folder, when it is missing or cannot be read.
+void EnsureReadableFolder(const std::filesystem::path& folder);
 
 // Nothing when the file is missing or unreadable.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);

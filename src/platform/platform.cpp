@@ -33,6 +33,7 @@ Settings Completed(Settings settings, Platform::Mode mode) {
   if (settings.dataDir.empty()) settings.dataDir = DefaultDataDir();
   if (settings.assetDir.empty()) settings.assetDir = DefaultAssetDir();
   if (settings.language.empty()) settings.language = mode == Platform::Mode::Windowed ? DesktopLanguage() : "en";
+  EnsureReadableFolder(settings.assetDir);
   EnsureWritableFolder(settings.dataDir);
   return settings;
 }

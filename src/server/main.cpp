@@ -29,7 +29,8 @@ void ServeUntilSignalled(LocalServer& server) {
 }
 
 int Run(int argc, char** argv) {
-  LocalServerOptions options{.dataDir = DefaultDataDir(), .seedDir = DefaultAssetDir() / "seed"};
+  const std::filesystem::path assetDir = DefaultAssetDir();
+  LocalServerOptions options{.dataDir = DefaultDataDir(), .seedDir = assetDir / "seed"};
   std::filesystem::path exportDir;
 
   CLI::App commandLine("Trellway's game server, for this machine only.");
@@ -41,6 +42,7 @@ int Run(int argc, char** argv) {
   commandLine.add_option("--export", exportDir,
                          "Write the tables and levels to this folder as readable JSON, and exit");
   CLI11_PARSE(commandLine, argc, argv);
+  EnsureReadableFolder(assetDir);
 
   LocalServer server(options);
   if (exportDir.empty()) {

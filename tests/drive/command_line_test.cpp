@@ -39,6 +39,7 @@ class CommandLineTest : public testing::Test {
 
 TEST_F(CommandLineTest, ARunThatCannotStartSaysWhyInOneLine) {
   Write("broken.json", "{");
+  Write("unpacked.json", R"({"assetDir": "missing/assets"})");
   const std::array<std::string_view, 3> cases[] = {
       {"trellway-drive", "--colour red", "--colour"},
       {"trellway-drive", "--seed many", "--seed"},
@@ -49,8 +50,10 @@ TEST_F(CommandLineTest, ARunThatCannotStartSaysWhyInOneLine) {
       {"trellway-drive", "--settings missing.json", "missing.json"},
       {"trellway-drive", "--settings broken.json", "broken.json"},
       {"trellway-drive", "--data-dir broken.json/data", "broken.json/data"},
+      {"trellway-drive", "--settings unpacked.json", "missing/assets: No such file"},
       {"trellway", "--pref CCC=9", "--pref"},
       {"trellway", "--data-dir broken.json/data", "broken.json/data"},
+      {"trellway", "--settings unpacked.json", "missing/assets: No such file"},
       {"trellway", "--server off", "no display"},
   };
   for (const auto& [program, arguments, reason] : cases) {

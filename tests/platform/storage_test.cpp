@@ -1,6 +1,8 @@
 #include <cmath>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -13,6 +15,8 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 using testing::ThrowsMessage;
+
+constexpr uid_t kNobody = 65534;
 
 struct Storage : testing::Test {
   fs::path In(const char* name) const { return folder.Path() / name; }
@@ -66,6 +70,38 @@ TEST_F(Storage, AnUnwritableDataFolderIsNamedAndLeavesRoomForAnotherPlatform) {
               ThrowsMessage<std::runtime_error>(HasSubstr("file/data")));
   const Platform platform({.dataDir = In("data")}, Platform::Mode::Headless);
   EXPECT_EQ(GetSettings().language, "en");
+}
+
+TEST_F(Storage, ProgramsFindTheirAssetsInTheBuildFolderOrInTheTreeTheyAreInstalledIn) {
+  fs::create_directories(In("build/assets"));
+  ReplaceFile(In("build/CMakeCache.txt"), "");
+  fs::create_directories(In("moved/prefix/assets"));  // Someone else's, beside an installed tree.
+  EXPECT_EQ(AssetDirBeside(In("build/bin")), In("build/assets"));
+  EXPECT_EQ(AssetDirBeside(In("moved/prefix/bin")), In("moved/prefix/share/trellway"));
+  EXPECT_EQ(AssetDirBeside("/usr/bin"), "/usr/share/trellway");
+}
+
+TEST_F(Storage, AMissingOrUnreadableAssetFolderIsNamedInOneLine) {
+  ReplaceFile(In("file"), "");
+  fs::create_directory(In("locked"));
+  fs::permissions(In("locked"), fs::perms::none);
+  fs::permissions(folder.Path(), fs::perms::others_exec, fs::perm_options::add);
+  for (const char* name : {"missing", "file", "locked"}) {
+    const fs::path assets = In(name);
+    // Root reads every folder, so the game starts as nobody, the way a player would run it.
+    EXPECT_EXIT(
+        {
+          if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::_Exit(2);
+          try {
+            const Platform platform({.dataDir = In("data"), .assetDir = assets}, Platform::Mode::Headless);
+          } catch (const std::exception& error) {
+            fmt::print(stderr, "{}\n", error.what());
+            std::_Exit(std::string_view(error.what()).find('\n') == std::string_view::npos ? 1 : 3);
+          }
+          std::_Exit(0);
+        },
+        testing::ExitedWithCode(1), "cannot read the game's files in " + assets.string() + ": ");
+  }
 }
 
 TEST_F(Storage, SettingsComeFromTheFileAndTheLocalServerFillsOnlyEmptyHosts) {
