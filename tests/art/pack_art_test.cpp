@@ -44,6 +44,15 @@ TEST_F(Drawings, EachCombinationOfVariantsGetsItsOwnValues) {
   EXPECT_THAT(drawings[3].slice, ElementsAre(1, 2, 3, 4));
 }
 
+TEST_F(Drawings, ALooseOneStaysOutOfTheAtlasesAndNeedsNoOtherFile) {
+  Write("shared.svg", "<svg><defs><g id='dot' fill='var(--main)'/></defs></svg>");
+  Write("icon.svg", R"svg(<svg width="4" height="4" data-variants="red"><use href="shared.svg#dot"/></svg>)svg");
+
+  EXPECT_THAT(LoadDrawings(folder), testing::IsEmpty());
+  const Drawing icon = LoadLooseDrawing(folder / "icon.svg");
+  EXPECT_THAT(icon.svg, AllOf(HasSubstr(R"(href="#dot")"), HasSubstr("<g id='dot' fill='#f00'/>")));
+}
+
 TEST_F(Drawings, AFaultyOneIsNamed) {
   Write("ui/star_red.svg", R"(<svg width="1" height="1"></svg>)");
   const std::pair<const char*, const char*> cases[] = {

@@ -16,7 +16,7 @@ using Variables = std::map<std::string, std::string>;
 using Variant = std::vector<std::string>;
 
 constexpr size_t kNone = std::string::npos;
-constexpr std::string_view kSharedFiles[] = {"../shared.svg", "../interface.svg"};
+constexpr std::string_view kSharedFiles[] = {"shared.svg", "interface.svg"};
 constexpr char kDefaultScale[] = "2";
 constexpr int kMaxSubstitutions = 10000;
 
@@ -126,7 +126,9 @@ Drawing VariantOf(Drawing drawing, const Variant& variant, const std::string& pa
   return drawing;
 }
 
-void LoadFile(const fs::path& path, const std::string& palette, std::vector<Drawing>& drawings) {
+// An atlas's drawing finds the shared files one folder up; a loose one beside it.
+void LoadFile(const fs::path& path, const std::string& palette, const std::string& sharedFolder,
+              std::vector<Drawing>& drawings) {
   Drawing drawing{.name = path.stem(), .atlas = path.parent_path().filename(), .svg = ReadFile(path)};
   drawing.width = PositiveRootAttribute(drawing.svg, "width");
   drawing.height = PositiveRootAttribute(drawing.svg, "height");
@@ -139,7 +141,8 @@ void LoadFile(const fs::path& path, const std::string& palette, std::vector<Draw
     if (!(slice >> border)) throw std::runtime_error("data-slice needs four numbers");
   }
 
-  for (std::string_view file : kSharedFiles) InlineShared(drawing.svg, path.parent_path(), file);
+  for (std::string_view file : kSharedFiles)
+    InlineShared(drawing.svg, path.parent_path(), sharedFolder + std::string(file));
   for (const Variant& variant : ParseVariants(RootAttribute(drawing.svg, "data-variants"))) {
     drawings.push_back(VariantOf(drawing, variant, palette));
   }
@@ -153,7 +156,7 @@ std::vector<Drawing> LoadDrawings(const fs::path& artFolder) {
   for (auto entry = fs::recursive_directory_iterator(artFolder); entry != end(entry); ++entry) {
     if (entry.depth() != 1 || entry->path().extension() != ".svg") continue;
     try {
-      LoadFile(entry->path(), palette, drawings);
+      LoadFile(entry->path(), palette, "../", drawings);
     } catch (const std::exception& error) {
       throw std::runtime_error(entry->path().string() + ": " + error.what());
     }
@@ -163,6 +166,17 @@ std::vector<Drawing> LoadDrawings(const fs::path& artFolder) {
     throw std::runtime_error("two sprites are named " + twin->name + ", in " + twin->atlas + " and " + twin[1].atlas);
   }
   return drawings;
+}
+
+Drawing LoadLooseDrawing(const fs::path& file) {
+  std::vector<Drawing> drawings;
+  try {
+    LoadFile(file, ReadFile(file.parent_path() / "palette.css"), "", drawings);
+  } catch (const std::exception& error) {
+    throw std::runtime_error(file.string() + ": " + error.what());
+  }
+  if (drawings.size() != 1) throw std::runtime_error(file.string() + ": a loose drawing has one variant");
+  return drawings.front();
 }
 
 }  // namespace trellway

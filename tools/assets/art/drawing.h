@@ -22,4 +22,7 @@ struct Drawing {
 // Returns one drawing for every variant of every file, sorted by name. Throws, naming the file, on a faulty one.
 std::vector<Drawing> LoadDrawings(const std::filesystem::path& artFolder);
 
+// Expands a drawing that lies loose in the art folder, beside the palette, and so is in no atlas: the desktop icon.
+Drawing LoadLooseDrawing(const std::filesystem::path& file);
+
 }  // namespace trellway

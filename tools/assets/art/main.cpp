@@ -1,4 +1,5 @@
 // pack-art RASTERISER ART_FOLDER CACHE_FOLDER OUTPUT_FOLDER: builds the atlas pages and their index.
+// pack-art --loose DRAWING OUTPUT: writes a drawing that is in no atlas as an SVG that needs no other file.
 //
 // Sprites and pages are cached under a hash of what they are made from, so only what changed is made again.
 
@@ -130,16 +131,24 @@ void PackArt(const Packer& packer, const fs::path& art, const fs::path& output) 
   WriteIndex(pages, output / "sprites.tsv");
 }
 
+void WriteLoose(const fs::path& drawing, const fs::path& output) {
+  std::ofstream file(output);
+  if (!(file << LoadLooseDrawing(drawing).svg << std::flush))
+    throw std::runtime_error("cannot write " + output.string());
+}
+
 }  // namespace
 }  // namespace trellway
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::cerr << "usage: pack-art RASTERISER ART_FOLDER CACHE_FOLDER OUTPUT_FOLDER\n";
+  const bool loose = argc == 4 && argv[1] == std::string_view("--loose");
+  if (argc != 5 && !loose) {
+    std::cerr << "usage: pack-art RASTERISER ART_FOLDER CACHE_FOLDER OUTPUT_FOLDER\n"
+                 "       pack-art --loose DRAWING OUTPUT\n";
     return 2;
   }
   try {
-    trellway::PackArt({argv[1], argv[3]}, argv[2], argv[4]);
+    loose ? trellway::WriteLoose(argv[2], argv[3]) : trellway::PackArt({argv[1], argv[3]}, argv[2], argv[4]);
   } catch (const std::exception& error) {
     std::cerr << "pack-art: " << error.what() << '\n';
     return 1;
