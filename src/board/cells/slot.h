@@ -135,6 +135,7 @@ class Slot : public Component {
   bool dropLock = false;
   bool initialized = false;
   RoutineHandle pauseTimer;
+  RoutineHandle milkFill;
   SideMap<bool> fillingSide;
   int fillMilkFrameCount = 0;
 };

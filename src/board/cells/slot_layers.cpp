@@ -147,7 +147,9 @@ void Slot::FillMilk() {
   if (IsFilledSweet) return;
   ShowMilk(false);
   SplashMilk();
-  StartRoutine(FillWithMilk());
+  // The flood calls again in every frame: later calls only let milk in from more sides.
+  if (milkFill.IsRunning()) return;
+  milkFill = StartRoutine(FillWithMilk());
   StartRoutine(MarkFillStarted());
 }
 

@@ -1,4 +1,5 @@
 #include "board/manager/board_manager.h"
+#include "engine/time.h"
 #include "play/session/session_test.h"
 
 namespace trellway {
@@ -38,6 +39,16 @@ TEST_F(RescueTest, MilkFreesTheFriendsOfTwoSubBoardsInTurn) {
 
   Match(0);
   EXPECT_EQ(CurrentResult(), PlayResult::Won);
+}
+
+TEST_F(RescueTest, MilkCrossesAFreeRowAtOneCellInEachStepOfItsFill) {
+  Play(DammedLevel().Goal("N5", 3));
+  Game().Swap({3, 0}, {2, 0});
+  ASSERT_TRUE(Game().WaitUntil([] { return Cell(1, 0).milk; }));
+  const double reached = Time::Now();
+  ASSERT_TRUE(Game().WaitUntil([] { return Cell(8, 0).milk; }));
+  // Seven cells further on, each starts 0.12 s after the one before it and the flood's next frame.
+  EXPECT_NEAR(Time::Now() - reached, 7 * 0.12, 7 * 0.03);
 }
 
 TEST_F(RescueTest, AFriendThatTheMilkCannotReachKeepsTheBoard) {
