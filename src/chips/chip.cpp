@@ -1,6 +1,7 @@
 #include "chips/chip.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "board/cells/block_interface.h"
 #include "board/cells/slot.h"
@@ -38,7 +39,7 @@ void Chip::OnSpawned() {
   fallTrail = {};
   velocity = kSpawnVelocity;
   move = canMove = true;
-  isMatching = isMuteki = destroing = isCandyMix = isCombineBomb = false;
+  isMatching = isMuteki = destroing = isCandyMix = isCombineBomb = isCollected = false;
   isPlayingClickAnimation = isLockOnCrowMove = false;
   targetAttakMagicCrow = nullptr;
   StopBounceEffect();
@@ -250,7 +251,9 @@ void Chip::BeginCrush() {
 }
 
 void Chip::CommonCrush(bool enableCollect) {
-  if (enableCollect && HasColor()) GameMain::main->DecreaseCollectCandy(Owner()->Position(), id);
+  if (enableCollect && HasColor() && !std::exchange(isCollected, true)) {
+    GameMain::main->DecreaseCollectCandy(Owner()->Position(), id);
+  }
 }
 
 void Chip::HideChip(bool enableCollect) {

@@ -99,6 +99,7 @@ class Chip : public AnimationObject {
   bool isCombineBomb = false;
   bool isCandyMix = false;  // Set off by a rolling candy: it has a holder without being that holder's chip.
   bool isLockOnCrowMove = false;
+  bool isCollected = false;  // Its colour's goal has counted it, or the chip that it stands in for.
   Ref<MagicalCrow> targetAttakMagicCrow;
 
  protected:

@@ -44,9 +44,13 @@ void BoardManager::CrushChip(Slot* slot, const CrushOptions& options) {
   Chip* chip = slot->GetChip();
   if (!chip || chip->IsMuteki()) return;
   SetScore(slot->x, slot->y, options.scoreType, chip->id, options.addScoreBlockCount);
-  if (!chip->Owner()->IsActive() || chip->destroing) return;
+  if (!chip->Owner()->IsActive()) return;
+  // Also a bomb that is winding up to go off: its replacement goes off across in its place.
   if (const Powerup turned = TurnedBomb(chip->chipType, options.crushDir); turned != Powerup::None) {
+    const bool isCollected = chip->isCollected;
     chip = AddPowerup(slot->x, slot->y, turned);
+    if (!chip) return;
+    chip->isCollected = isCollected;
   }
   chip->DestroyChip(options.fromCrushId, options.crushDir);
 }

@@ -42,6 +42,13 @@ std::vector<Pattern> Patterns() {
       Matched("AreaBomb", "RB", {}, {Diamond(4, 4)}, 1 + 12),
       Matched("RowBombStruckAlongItsRowFiresAcross", "RH", {{{7, 4}, "GH"}}, {Row(4) + Column(7)}, 1 + 8 + 8),
       Matched("ColumnBombStruckAlongItsColumnFiresAcross", "RV", {{{4, 1}, "GV"}}, {Column(4) + Row(1)}, 1 + 6 + 8),
+      // The first to go off strikes the other along its row while it is winding up. The third red has gone by then.
+      {"TwoRowBombsInOneMatch",
+       {{{3, 4}, "RH"}, {{4, 4}, "RH"}, {{5, 5}, "R"}},
+       {Row(4) + Column(3), Row(4) + Column(4)},
+       1 + 7 + 8,
+       {5, 5},
+       {5, 4}},
       Matched("StruckRainbowClearsTheBombsColour", "RH", {{{8, 4}, "W"}, {{0, 0}, "R"}, {{8, 8}, "R"}},
               {Row(4) + Cells{{0, 0}, {8, 8}}}, 1 + 8 + 2),
       Matched("StruckCandyRollsAcross", "RH", {{{7, 4}, "C"}}, {Row(4) + Box(7, 5, 7, 8), Row(4) + Box(7, 0, 7, 3)},

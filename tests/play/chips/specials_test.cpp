@@ -70,6 +70,12 @@ TEST_F(SpecialsTest, NothingFallsBeforeTheFarthestSparkHasLanded) {
   EXPECT_EQ(Score(), 3 * 60);
 }
 
+TEST_F(SpecialsTest, ALineBombStruckWhileWindingUpCountsOnceForItsColour) {
+  PlayFrozen(BackdropWith({{{3, 4}, "RH"}, {{4, 4}, "RH"}, {{5, 5}, "R"}}).Goal("N1", 10));
+  Swap({5, 5}, {5, 4});
+  EXPECT_EQ(GameMain::main->countOfEachTargetCount[CollectBlockType::NormalRed], 7);
+}
+
 TEST_F(SpecialsTest, AReusedRainbowClearForgetsTheColourOfItsLastLife) {
   PlayFrozen(BackdropWith({{{0, 0}, "W"}, {{1, 0}, "R"}, {{3, 4}, "C"}, {{4, 4}, "W"}}));
   Swap({0, 0}, {1, 0});
