@@ -39,7 +39,7 @@ void Chip::OnSpawned() {
   fallTrail = {};
   velocity = kSpawnVelocity;
   move = canMove = true;
-  isMatching = isMuteki = destroing = isCandyMix = isCombineBomb = isCollected = false;
+  isMatching = isMuteki = destroing = isCandyMix = isCombineBomb = sparesOwnBlock = isCollected = false;
   isPlayingClickAnimation = isLockOnCrowMove = false;
   targetAttakMagicCrow = nullptr;
   StopBounceEffect();
@@ -231,6 +231,7 @@ void Chip::DestroyChip(int fromCrushId, Side crushDir, bool ignoreBlockCrush) {
   if (block && !block->destroying) {
     block->BlockCrush(fromCrushId, kNoColor);
   } else {
+    sparesOwnBlock = ignoreBlockCrush;
     TakeCrush(fromCrushId, crushDir);
   }
 }

@@ -115,6 +115,8 @@ class Chip : public AnimationObject {
   // Stops counting as falling.
   void Land();
 
+  bool sparesOwnBlock = false;  // Set off past its cell's block, which has had its hit already.
+
  private:
   bool isBouncePlaying() const;
   void CountInvulnerability();

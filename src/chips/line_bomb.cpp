@@ -51,7 +51,9 @@ Routine LineBomb::DestroyChipFunction() {
   }
 
   SetMatching(false);
-  blast.HitCentre(ScoreType::CrushItem4x1);
+  if (!sparesOwnBlock || !BoardManager::main->GetBlock(blast.centre.x, blast.centre.y)) {
+    blast.HitCentre(ScoreType::CrushItem4x1);
+  }
   ReturnToPool(Owner());
 }
 

@@ -89,6 +89,16 @@ TEST_F(BoosterTest, TheRowBombAndThePackClearAroundWhateverMustKeepItsCell) {
   }
 }
 
+TEST_F(BoosterTest, TheRowAndColumnBombsHitTheTappedBlockOnce) {
+  for (const char* kind : {"HBomb", "VBomb"}) {
+    SCOPED_TRACE(kind);
+    PlayRow("R O2.3 G Y");
+    Stock(HBomb) = Stock(VBomb) = 1;
+    Use(kind, {1, 0});
+    EXPECT_EQ(Cell(1, 0).hp, 2);
+  }
+}
+
 TEST_F(BoosterTest, TheColumnBombClearsItsColumnAndCanWinTheLevel) {
   Play(RedRows().Goal("N4", 5));
   Use("VBomb", {2, 4});
