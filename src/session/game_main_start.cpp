@@ -1,4 +1,6 @@
 // From the built board to the player's first move.
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -107,13 +109,20 @@ std::optional<Powerup> PowerupOf(BuffItem buff) {
   return std::nullopt;
 }
 
+// The last ordinary chip of the board is drawn only when it is the only one, or the only one that no block holds.
 // Null when every ordinary chip is held by a block.
 Slot* DrawFreeOrdinaryCell() {
-  std::vector<Slot*> free;
+  std::vector<Slot*> ordinary;
   for (Slot* slot : BoardManager::main->Cells()) {
-    const bool isHeld = slot->block && MapData::IsBlockTypeIncludingChip(slot->block->blockType);
-    if (dynamic_cast<SimpleChip*>(slot->GetChip()) && !isHeld) free.push_back(slot);
+    if (dynamic_cast<SimpleChip*>(slot->GetChip())) ordinary.push_back(slot);
   }
+  const auto isFree = [](const Slot* slot) {
+    return !slot->block || !MapData::IsBlockTypeIncludingChip(slot->block->blockType);
+  };
+  std::vector<Slot*> free;
+  std::ranges::copy_if(ordinary.begin(), ordinary.end() - (ordinary.size() > 1 ? 1 : 0), std::back_inserter(free),
+                       isFree);
+  if (free.empty() && !ordinary.empty() && isFree(ordinary.back())) free.push_back(ordinary.back());
   return free.empty() ? nullptr : free[Random::Range(0, static_cast<int>(free.size()))];
 }
 

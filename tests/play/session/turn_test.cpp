@@ -151,6 +151,18 @@ TEST_F(TurnTest, AHelpGoesOnTheOnlyFreeChipOrNowhere) {
   EXPECT_EQ(Cell(5, 0).chip, "N3B");
 }
 
+TEST_F(TurnTest, AHelpSkipsTheLastOrdinaryChipOfTheBoardWhileThereAreOthers) {
+  OpenLobby();
+  Player().lastLevelStreakFailCount = 10;
+  Play(LevelBuilder({"R GH BV Y"}).Goal("N5", 3));
+  for (int play = 0; play < 8; ++play) {
+    SCOPED_TRACE(play);
+    EXPECT_EQ(Cell(0, 0).chip, "N0W");
+    EXPECT_EQ(CountChips("W"), 1);
+    Game().Play(1);
+  }
+}
+
 TEST_F(TurnTest, AnUnplayableLevelLeavesThePlayerInTheLobbyWithAnAlarm) {
   OpenLobby();
   Game().LoadLevels(RedRows().ColorWeights({}).Json());
