@@ -91,6 +91,8 @@ void PopupGameOver::ListGoals() {
 
 void PopupGameOver::ShowBundlePack() {
   objBundlePack = Instantiate(PrefabBundlePack, Owner()->Parent());
+  // Under the popup, so that the continue buttons pass over it as they slide in.
+  objBundlePack->SetSiblingIndex(Owner()->SiblingIndex());
   objBundlePack->SetLocalPosition(Vec3{0, -kPackRise, 0});
   Tween::LocalMoveY(objBundlePack, 0, kPackSeconds).SetEase(Ease::InOutBack).SetDelay(kPackDelay);
   objBundlePack->GetInChildren<ItemsShopCoinPackage>()->SetData(PopupShopCoin::GetShopCoinPackageDataGameResult(),

@@ -109,6 +109,32 @@ TEST_F(LoseTest, ALossBeforeTheStartMessageHasGoneLeavesItToFinishItsWork) {
   EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupGameMessageStart", "PopupGameOver"));
 }
 
+TEST_F(LoseTest, TheCoinPackSlidesInUnderTheOpeningPopupAndNeverOverItsContinueButton) {
+  Play(RedRows().Goal("N1", 6).Moves(1));
+  Player().SetCoin(10);
+  BeginMatch(0);
+  const auto rectOf = [](std::string_view name) {
+    std::optional<Rect> rect;
+    for (const WidgetView& widget : VisibleWidgets()) {
+      if (widget.name == name) rect = widget.rect;
+    }
+    return rect;
+  };
+  Vec2 both;
+  ASSERT_TRUE(Game().WaitUntil([&] {
+    const auto button = rectOf("ButtonOK");
+    const auto pack = rectOf("ButtonBuyBundle");
+    if (!button || !pack) return false;
+    const Rect overlap{glm::max(button->min, pack->min), glm::min(button->max, pack->max)};
+    both = (overlap.min + overlap.max) / 2.0;
+    return overlap.min.x < overlap.max.x && overlap.min.y < overlap.max.y;
+  }));
+  Game().Click(both);
+  Settle();
+  EXPECT_EQ(Player().Coin, 1);
+  EXPECT_THAT(OpenPopupNames(), testing::IsEmpty());
+}
+
 TEST_F(LoseTest, AContinueForCoinsPlaysOnToTheWin) {
   Play(RedRows().Goal("N1", 6).Moves(1));
   Player().SetCoin(10);
