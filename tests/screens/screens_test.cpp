@@ -176,6 +176,9 @@ TEST_P(GameScreens, LossesAndTheContinue) {
     AwaitPopup();
     Look(loss.screen);
   }
+  Play(LevelBuilder({"RGB", "GRY"}).Gid(5).Goal("N1", 9));  // No shuffle gives it a move.
+  Wait(kEntranceSeconds);
+  Look("lost-stuck");
 }
 
 TEST_P(GameScreens, TheShopWithTheStoreAndTheVideoSheets) {

@@ -1,6 +1,7 @@
 #include "session/popups/popup_game_over.h"
 
 #include "chips/pools/spawn_string_effect.h"
+#include "data/localizing_string_manager.h"
 #include "data/player_data_manager.h"
 #include "data/server_data_table.h"
 #include "engine/ui/text.h"
@@ -55,6 +56,12 @@ void PopupGameOver::Start() {
   PosButtonCancel->SetAnchoredPosition(IsLandscape() ? kLandscapeClosePlace : kPortraitClosePlace);
   ObjButtonAD->SetActive(OffersAd());
   if (!OffersAd()) ObjNormalButton->SetLocalPosition(Vec2{0, ObjNormalButton->LocalPosition().y});
+  if (!CanPlayOn()) {
+    ObjNormalButton->SetActive(false);
+    ObjStuck->SetActive(true);
+    TextTitle->SetText(LocalizingStringManager::Caption("No moves possible!"));
+    TextQuestion->SetText(LocalizingStringManager::Caption("No swap can make a match here."));
+  }
 
   HideBelowScreen(kHiddenDepth);
   SlideInTo(IsLandscape() ? 0 : kPortraitY).OnComplete(this, [this] { tweeningCompleted = true; });
@@ -69,9 +76,11 @@ void PopupGameOver::SoundPlayShow() { SoundSFX::Play(SFXIndex::PopupOpenEffectSl
 
 bool PopupGameOver::OffersAd() const {
   const auto* player = PlayerDataManager::Instance();
-  return !IsPlain() && !GameMain::main->alredyGetMoveByAD && !player->IsPayUser() &&
+  return CanPlayOn() && !IsPlain() && !GameMain::main->alredyGetMoveByAD && !player->IsPayUser() &&
          MapData::main->gid >= player->NonPayingUserLevelThreshold;
 }
+
+bool PopupGameOver::CanPlayOn() { return GameMain::main->failReason != GameFailResultReason::ShuffleLimit; }
 
 void PopupGameOver::ListGoals() {
   bool listedAny = false;
@@ -101,7 +110,7 @@ void PopupGameOver::ShowBundlePack() {
 }
 
 void PopupGameOver::OnEventOK() {
-  if (IsClosed()) return;
+  if (IsClosed() || !CanPlayOn()) return;
   auto* player = PlayerDataManager::Instance();
   if (player->Coin < kPrice) {
     AppEventManager::m_TempBox->NoteCoinShortage(CoinCategory::Move);

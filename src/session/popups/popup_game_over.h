@@ -29,6 +29,9 @@ class PopupGameOver : public SlidingPopup {
   Ref<Object> ObjButtonAD;
   Ref<Object> PosButtonCancel;
   Ref<Text> TextCostValue;
+  Ref<Text> TextTitle;
+  Ref<Text> TextQuestion;
+  Ref<Object> ObjStuck;  // Shown in place of the offers when the board has no move to sell.
   Ref<Object> TargetList;
   Template PrefabCollect;     // A CollectBlockByGameOver.
   Template PrefabBundlePack;  // Optional.
@@ -36,6 +39,8 @@ class PopupGameOver : public SlidingPopup {
  private:
   bool IsPlain() const { return m_PopupType == PopupType::PopupGameOver; }
   bool OffersAd() const;
+  // A board that no shuffle can give a move stays lost, so moves bought for it could never be played.
+  static bool CanPlayOn();
   void ListGoals();
   void ShowBundlePack();
   void OnContinueAdClosed(bool watched);

@@ -212,13 +212,13 @@ void BuildGameOver(Object* root) {
   auto* popup = root->Add<PopupGameOver>();
   popup->UseClosingByBlocker = false;  // A stray tap must not give the level up.
   Object* panel = AddSlidingPanel(popup, 40, {theme::kPanelWidth, 630}, -110);
-  kit::Title(panel, "Out of moves!", Hue::Orange);
+  popup->TextTitle = kit::Title(panel, "Out of moves!", Hue::Orange);
   Object* corner = panel->AddChild("Corner", {48, -12})->SetAnchor(anchor::kTopRight);
   popup->PosButtonCancel = kit::CloseButton(corner, Call(popup, &Popup::OnEventClose))->Owner();
 
   popup->TargetList = kit::Row(kit::Inset(panel, {0, 145}, {530, 170}), {}, 2);
   popup->PrefabCollect = {"MissedGoal", BuildMissedGoal};
-  kit::Heading(panel, "Keep playing?", {0, 18}, 500);
+  popup->TextQuestion = kit::Heading(panel, "Keep playing?", {0, 18}, 500);
 
   popup->ObjButtonAD = AddOffer(panel, -135, "booster_plus_moves");
   kit::IconTextButton(popup->ObjButtonAD, "ButtonAD", Sprite("video_ad"), "Free", {},
@@ -226,6 +226,8 @@ void BuildGameOver(Object* root) {
   popup->ObjNormalButton = AddOffer(panel, 135, "booster_five_moves");
   popup->TextCostValue = kit::Caption(
       kit::PriceButton(popup->ObjNormalButton, "ButtonOK", "", {}, Call(popup, &Popup::OnEventOK), kButtonSize));
+  popup->ObjStuck = kit::Picture(panel, Sprite("mascot_sad"), {0, -150}, 240)->Owner();
+  popup->ObjStuck->SetActive(false);
   popup->PrefabBundlePack = {"BundlePack", BuildGameOverBundle};
 }
 

@@ -124,6 +124,26 @@ TEST_F(GameOverTest, ThereIsNoAdOnEarlyLevelsOrForAPayer) {
   EXPECT_FALSE(Game().CanTap("ButtonAD"));
 }
 
+TEST_F(GameOverTest, ABoardThatNoShuffleCanMendIsLostWithNoContinueOnSale) {
+  for (const char* goals : {"N1", "N1 N2"}) {
+    SCOPED_TRACE(goals);
+    LevelBuilder level({"RGB", "GRY"});  // No arrangement of it has a move.
+    level.Gid(kLevelWithAds).Goal("N1", 9);
+    if (std::string_view(goals) == "N1 N2") level.Goal("N2", 9);
+    Play(level);
+    Player().SetCoin(10);
+    Settle();
+    ASSERT_EQ(OpenPopupNames().back().rfind("PopupGameOver", 0), 0U);
+    EXPECT_TRUE(Shows("No moves possible!"));
+    EXPECT_FALSE(Shows("Out of moves!"));
+    EXPECT_FALSE(Game().CanTap("ButtonOK"));
+    EXPECT_FALSE(Game().CanTap("ButtonAD"));
+    Tap("ButtonClose");
+    EXPECT_EQ(SceneName(), "Lobby");
+    EXPECT_EQ(Player().Coin, 10);
+  }
+}
+
 class ResultTest : public FlowTest {
  protected:
   void Win(int level) {
