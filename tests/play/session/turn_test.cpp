@@ -1,5 +1,6 @@
 #include "chips/pools/spawn_string_effect.h"
 #include "engine/draw/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "play/session/session_test.h"
 #include "session/hud/c_panel_game_ui.h"
@@ -43,6 +44,27 @@ TEST_F(TurnTest, GoalItemsCountWhenTheyLandAndNoMoreFlyThanAreWanted) {
   EXPECT_EQ(TextOf("TextScore"), "8,060");
   EXPECT_EQ(TextOf("TextMoveCount"), "19");
   EXPECT_EQ(CurrentResult(), PlayResult::None) << "the blue goal is still open";
+}
+
+TEST_F(TurnTest, EachGoalShowsWhatThePlayerMustFreeOrBreak) {
+  using enum CollectBlockType;
+  const auto iconOf = [](CollectBlockType kind) {
+    return std::string(Hud().dicCollectObjs.at(kind)->ImageTarget->sprite.Name());
+  };
+  // Cakes; more cakes than chocolate bars; chocolate bars.
+  for (const auto& [gid, icon] : {std::pair{16, "crunchy_2"}, {20, "crunchy_2"}, {43, "crunchy_3"}}) {
+    Game().Play(gid);
+    EXPECT_EQ(iconOf(Crunky), icon) << gid;
+  }
+
+  Play(LevelBuilder({"B Y B O2.3 O2.1 # # # #", "R G R R:RB21:B1 B:B1 B Y B O5"})
+           .Mode(GoalTarget::RescueGingerMan)
+           .Goal("RB", 1)
+           .Goal("O5", 1)
+           .Goal("O2", 2));
+  EXPECT_EQ(iconOf(Crunky), "crunchy_3");
+  EXPECT_EQ(iconOf(RescueGingerMan), "gingerbread_1");
+  EXPECT_EQ(iconOf(RescueFriend), "rescue_friend") << "the friend in its bubble, as the board shows it";
 }
 
 TEST_F(TurnTest, AGoalItemWithNoFlightObjectCountsAtOnce) {
