@@ -27,10 +27,15 @@ constexpr double kFallStartVelocity = 2;
 // A chip that is off its cell's centre by no more than this glides back without counting as falling.
 constexpr double kFallDistance = 0.1;
 constexpr double kClickSeconds = 0.5;
+constexpr std::array kColorNames{"red", "orange", "yellow", "green", "blue", "purple"};
 // By power id: ordinary chips, line bombs, the area bomb, and the rainbow and the candy.
 constexpr std::array kPotentials{1, 7, 12, 5};
 
 }  // namespace
+
+std::string Chip::ColoredSpriteName(std::string_view stem, int colorId) {
+  return std::string(stem) + "_" + kColorNames.at(static_cast<std::size_t>(colorId));
+}
 
 void Chip::Awake() { aniController = Owner()->Get<Animator>(); }
 

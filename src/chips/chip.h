@@ -31,6 +31,8 @@ class Chip : public AnimationObject {
   // The tint of each colour id: red, orange, yellow, green, blue, purple.
   static constexpr std::array<Color, 6> colors{Color::Hex(0xf01f3d), Color::Hex(0xff8412), Color::Hex(0xffd91f),
                                                Color::Hex(0x3fc424), Color::Hex(0x1a92f5), Color::Hex(0xa034ec)};
+  // "candy_row" and 3 give "candy_row_green".
+  static std::string ColoredSpriteName(std::string_view stem, int colorId);
 
   void Awake() override;
   void OnSpawned() override;

@@ -6,6 +6,7 @@
 #include "chips/blast.h"
 #include "chips/pools/pool_manager.h"
 #include "chips/pools/spawn_string_block.h"
+#include "engine/draw/graphic.h"
 #include "session/game_main.h"
 #include "shell/sound_sfx.h"
 
@@ -68,6 +69,7 @@ void BombMixEffect::Mix(ChipType pa, ChipType pb, SlotForChip* slot, SlotForChip
   BombMixEffect* mix = Place(cell, row->kind);
   mix->id = mix->targetId = targetId;
   mix->subId = subId;
+  mix->swapped = {pa, pb};
   mix->StartMixEffect();
   if (row->kind == Kind::SmallCandySimpleBombMixEffect) {
     SoundSFX::Play(SFXIndex::Fusion, {.delay = kLateFusionSeconds});
@@ -90,6 +92,7 @@ void BombMixEffect::BeginFromSwap(Side /*swapDirection*/, Slot* /*cell*/, Slot* 
 void BombMixEffect::OnSpawned() {
   Chip::OnSpawned();
   id = targetId = subId = kNoColor;
+  swapped = {};
   canMove = false;
   destroingLock = true;
 }
@@ -103,6 +106,17 @@ Blast BombMixEffect::BeginPattern() {
   SetMatching(true);
   GameMain::main->EventCounter();
   return {Cell(), id, subId};
+}
+
+void BombMixEffect::PaintSpecials(Object* effect, std::string_view stem, std::string_view sprite,
+                                  std::initializer_list<int> colors) {
+  auto color = colors.begin();
+  for (SpriteRenderer* picture : effect->GetAllInChildren<SpriteRenderer>()) {
+    const std::string_view name = picture->sprite.Name();
+    if (!name.starts_with(stem) || name.substr(stem.size(), 1) != "_" || color == colors.end()) continue;
+    if (IsColorId(*color)) picture->sprite = Sprite(ColoredSpriteName(sprite, *color));
+    if (std::next(color) != colors.end()) ++color;
+  }
 }
 
 void BombMixEffect::Release() {

@@ -42,6 +42,7 @@ class BombMixEffect : public Chip {
 
   int targetId = kNoColor;    // The colour it works on.
   int subId = kNoColor;       // The other chip's colour.
+  BombPair swapped;           // The kinds of the two specials, the one whose colour is `id` first when both are bombs.
   bool destroingLock = true;  // Set until the pattern is over.
 
  protected:
@@ -51,6 +52,10 @@ class BombMixEffect : public Chip {
   Blast BeginPattern();
   // Ends the pattern and releases the mix.
   void Release();
+  // The effect stands in for the swapped specials with pictures of one kind and colour: each picture whose sprite
+  // begins with `stem` becomes `sprite` in the next of `colors`, and the last colour holds for any further ones.
+  static void PaintSpecials(Object* effect, std::string_view stem, std::string_view sprite,
+                            std::initializer_list<int> colors);
 
  private:
   static BombMixEffect* Place(Slot* cell, SpawnStringBlockType kind);

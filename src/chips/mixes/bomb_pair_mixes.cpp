@@ -30,7 +30,8 @@ constexpr double kCrossAftermath = 0.12;
 
 Routine SimpleSimpleMixEffect::MixEffect() {
   const Blast blast = BeginPattern();
-  SpawnStringEffect::Play(Effect::BombBombMixCrush, Owner()->Position(), kSquareEffectSeconds);
+  Object* effect = SpawnStringEffect::Play(Effect::BombBombMixCrush, Owner()->Position(), kSquareEffectSeconds);
+  PaintSpecials(effect, "candy_area", "candy_area", {id, subId});
   co_await Seconds(kSquareWindUp);
 
   SoundSFX::Play(SFXIndex::SimpleSimpleBombMix);
@@ -49,8 +50,12 @@ Routine SimpleSimpleMixEffect::MixEffect() {
 Routine WideSweepMixEffect::MixEffect() {
   const Blast blast = BeginPattern();
   if (HasColor()) {
-    SpawnStringEffect::Play(isRow ? Effect::HBombBombMixCrush : Effect::VBombBombMixCrush, Owner()->Position(),
-                            kWideEffectSeconds);
+    Object* effect = SpawnStringEffect::Play(isRow ? Effect::HBombBombMixCrush : Effect::VBombBombMixCrush,
+                                             Owner()->Position(), kWideEffectSeconds);
+    const bool isAreaFirst = swapped.a == ChipType::SimpleBomb;
+    const std::string_view line = isRow ? "candy_row" : "candy_column";
+    PaintSpecials(effect, line, line, {isAreaFirst ? subId : id});
+    PaintSpecials(effect, "candy_area", "candy_area", {isAreaFirst ? id : subId});
   }
   SoundSFX::Play(SFXIndex::HVBombSimpleBombMix);
   co_await Seconds(kWideWindUp);

@@ -17,6 +17,7 @@ namespace trellway {
 namespace {
 
 constexpr double kMakeSeconds = 0.5;
+constexpr Vec3 kMakeNearer{0, 0, -1};  // Over the two candies that it is made of.
 constexpr double kFormingSeconds = 0.3;
 constexpr double kBeforeRolling = 0.2;
 constexpr double kCrushEffectSeconds = 0.6;
@@ -69,7 +70,7 @@ void LargeCandyMixEffect::Rolling(Side sideDirection, Slot* holdingSlotA, Slot* 
 
 // The blast's centre travels with the candy.
 Routine LargeCandyMixEffect::Roll(Blast blast, Side direction, Ref<Slot> holdingSlotA, Ref<Slot> holdingSlotB) {
-  SpawnStringBlock::Play(SpawnStringBlockType::LargeCandyMake, Owner()->Position(), kMakeSeconds);
+  SpawnStringBlock::Play(SpawnStringBlockType::LargeCandyMake, Owner()->Position() + kMakeNearer, kMakeSeconds);
   co_await Seconds(kFormingSeconds);
   holdingSlotA->ResumeGravity();
   holdingSlotB->ResumeGravity();

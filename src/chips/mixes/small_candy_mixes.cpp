@@ -9,16 +9,26 @@ namespace {
 
 constexpr double kLineBombFuseSeconds = 0.5;
 constexpr double kAreaBombFuseSeconds = 1;
+// The fusing candy and bomb are drawn over the cell's chip, and what the candy carries over the candy.
+constexpr Vec3 kFuseNearer{0, 0, -1};
+constexpr Vec3 kCargoNearer{0, 0, -2};
 
 }  // namespace
 
 void SmallCandyAfterMixEffect::Fuse(SpawnStringEffectType makeRed, double seconds, Side sideDirection) {
-  SpawnStringEffect::Play(OfColor(makeRed, id), Owner()->Position(), seconds);
+  PaintCarriedBomb(SpawnStringEffect::Play(OfColor(makeRed, id), Owner()->Position() + kFuseNearer, seconds));
   StartRoutine(WaitCreateMix(seconds, sideDirection));
 }
 
 void SmallCandyAfterMixEffect::AttachLineEffect(SpawnStringEffectType lineRed) {
-  SpawnStringEffect::SpawnUnder(OfColor(lineRed, id), objRollingCandy);
+  PaintCarriedBomb(SpawnStringEffect::SpawnUnder(OfColor(lineRed, id), objRollingCandy, kCargoNearer));
+}
+
+// The effects show a row bomb, which stands for whichever line bomb was swapped.
+void SmallCandyAfterMixEffect::PaintCarriedBomb(Object* effect) const {
+  if (swapped.a == ChipType::VBomb || swapped.b == ChipType::VBomb) {
+    PaintSpecials(effect, "candy_row", "candy_column", {id});
+  }
 }
 
 Chip* SmallCandyAfterMixEffect::GetAfterChipEffect(SpawnStringBlockType kind) const {

@@ -13,6 +13,7 @@ class SmallCandyAfterMixEffect : public SmallCandyMixEffect {
   // Shows the two fusing for a while, and then rolls. Both take the red kind of a family.
   void Fuse(SpawnStringEffectType makeRed, double seconds, Side sideDirection);
   void AttachLineEffect(SpawnStringEffectType lineRed);
+  void PaintCarriedBomb(Object* effect) const;
   // A chip of that kind, which acts from the cell where the candy stopped without taking it.
   Chip* GetAfterChipEffect(SpawnStringBlockType kind) const;
   // Sets off what the candy carried. The roll's cells stay paused until this returns.

@@ -51,8 +51,10 @@ void CrossBlast(Effect& e) {
       .Ring(320);
 }
 
+// The mix paints the swapped pair's colours over the stand-ins that these draw.
 void WideBlast(Effect& e, double degrees, std::string_view bomb) {
-  WindUp(e.OverOtherEffects(), bomb, 0.3, 1.7);
+  Effect(e).OverOtherEffects().At({-30, 0}).For(0.3).Figure("candy_area_red", Motion::Charge, 1.2);
+  WindUp(e.OverOtherEffects().At({22, 0}), bomb, 0.3, 1.5);
   for (const double lane : {-kCellSize, kCellSize, 0.0}) {
     e.At(Heading(degrees + 90) * lane).Beam(degrees, 110, kWideSweepSpeed, bomb);
   }

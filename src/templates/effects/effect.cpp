@@ -10,7 +10,6 @@
 namespace trellway {
 namespace {
 
-constexpr std::array kColorNames{"red", "orange", "yellow", "green", "blue", "purple"};
 constexpr double kBeamReach = 620;  // From any cell to beyond the far edge of the board.
 constexpr double kSparkDrag = 5;
 constexpr int kOrdersPerEffect = 20;
@@ -41,9 +40,7 @@ std::vector<Color> Paler(std::vector<Color> colors, double amount) {
 
 }  // namespace
 
-std::string ColoredSpriteName(std::string_view stem, int colorId) {
-  return std::string(stem) + "_" + kColorNames.at(colorId);
-}
+std::string ColoredSpriteName(std::string_view stem, int colorId) { return Chip::ColoredSpriteName(stem, colorId); }
 
 Effect::Effect(Object* root, Color tint, double seconds) : root(root), tints{tint}, seconds(seconds) {}
 

@@ -1,5 +1,6 @@
 #include "chips/chip.h"
 #include "chips/pools/pool_manager.h"
+#include "engine/draw/graphic.h"
 #include "platform/audio/sound_manager.h"
 #include "play/chips/chips_test.h"
 #include "shell/sound_sfx.h"
@@ -74,6 +75,39 @@ TEST_F(SpecialsTest, ALineBombStruckWhileWindingUpCountsOnceForItsColour) {
   PlayFrozen(BackdropWith({{{3, 4}, "RH"}, {{4, 4}, "RH"}, {{5, 5}, "R"}}).Goal("N1", 10));
   Swap({5, 5}, {5, 4});
   EXPECT_EQ(GameMain::main->countOfEachTargetCount[CollectBlockType::NormalRed], 7);
+}
+
+TEST_F(SpecialsTest, AMixShowsTheTwoSwappedSpecialsInTheirOwnColours) {
+  const struct {
+    std::string first, second;
+    std::vector<std::string> shown;
+  } mixes[] = {
+      {"GB", "BB", {"candy_area_green", "candy_area_blue"}},
+      {"GB", "BH", {"candy_area_green", "candy_row_blue"}},
+      {"PV", "YB", {"candy_column_purple", "candy_area_yellow"}},
+      {"C", "GV", {"candy_column_green"}},
+  };
+  for (const auto& [first, second, shown] : mixes) {
+    SCOPED_TRACE(first + " " + second);
+    PlayFrozen(BackdropWith({{{3, 4}, first}, {{4, 4}, second}}));
+    Game().Swap({3, 4}, {4, 4});
+    std::set<std::string, std::less<>> bombs;
+    Game().WaitUntil(
+        [&] {
+          for (const Object* effect : PoolManager::PoolGameEffect()->Spawned()) {
+            for (const SpriteRenderer* picture : effect->GetAllInChildren<SpriteRenderer>()) {
+              const std::string_view name = picture->sprite.Name();
+              if (name.starts_with("candy_row") || name.starts_with("candy_column") || name.starts_with("candy_area")) {
+                bombs.emplace(name);
+              }
+            }
+          }
+          return !bombs.empty();
+        },
+        1);
+    EXPECT_THAT(bombs, testing::UnorderedElementsAreArray(shown));
+    Settle();
+  }
 }
 
 TEST_F(SpecialsTest, AReusedRainbowClearForgetsTheColourOfItsLastLife) {
