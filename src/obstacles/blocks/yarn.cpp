@@ -18,6 +18,7 @@ constexpr Vec3 kEffectOffset{0, 0, -10};
 
 constexpr double kChipSeconds = 1;
 constexpr double kBreakSeconds = 1.5;
+constexpr double kLowerLevelDelay = 1;  // A hit button shows its next level once the chip has flown off.
 constexpr double kFluffSeconds = 5;
 constexpr double kLoosenSeconds = 0.5;
 constexpr double kHalfCellSeconds = 0.1;
@@ -28,6 +29,7 @@ constexpr std::array kHitEffects{Effect::RemoveClothButtonHP1, Effect::RemoveClo
                                  Effect::RemoveClothButtonHP3};
 constexpr std::array kFallEffects{Effect::RemoveClothButtonHP1, Effect::RemoveClothButtonHP2Finish,
                                   Effect::RemoveClothButtonHP3Finish};
+constexpr std::array kFallEffectSeconds{kBreakSeconds, kBreakSeconds, 1.433};
 
 }  // namespace
 
@@ -51,11 +53,13 @@ void Yarn::BlockCrush(int /*fromCrushId*/, int /*subId*/) {
   const int levelLeft = clothButtonLevel - 1;
   SoundSFX::PlayCap(SFXIndex::ClothButtonBreak);
   RemoveButton(kHitEffects.at(levelLeft), levelLeft > 0 ? kChipSeconds : kBreakSeconds);
-  if (levelLeft > 0) {
-    CreateClothButton(levelLeft);
-  } else {
-    StartRoutine(ComeUndone());
-  }
+  clothButtonLevel = levelLeft;
+  StartRoutine(levelLeft > 0 ? ShowLevelLater(levelLeft) : ComeUndone());
+}
+
+Routine Yarn::ShowLevelLater(int level) {
+  co_await Seconds(kLowerLevelDelay);
+  if (clothButtonLevel == level) CreateClothButton(level);  // Unless a later hit has taken it lower meanwhile.
 }
 
 void Yarn::DestroyBlock() {
@@ -68,7 +72,6 @@ Yarn* Yarn::Neighbour(Side side) const {
 }
 
 void Yarn::RemoveButton(Effect effect, double seconds) {
-  clothButtonLevel = 0;
   Destroy(clothButton);
   ReturnToPool(SpawnStringEffect::SpawnUnder(effect, slot->Owner(), kEffectOffset), seconds);
 }
@@ -115,7 +118,10 @@ Routine Yarn::Unravel(std::vector<Side> sides) {
 }
 
 Routine Yarn::FallOff() {
-  RemoveButton(IsButton() ? kFallEffects.at(clothButtonLevel - 1) : kFallEffects.back(), kBreakSeconds);
+  const auto level = static_cast<std::size_t>(clothButtonLevel - 1);
+  RemoveButton(IsButton() ? kFallEffects.at(level) : kFallEffects.back(),
+               IsButton() ? kFallEffectSeconds.at(level) : kBreakSeconds);
+  clothButtonLevel = 0;
   co_await Seconds(kLoosenSeconds);
   SoundSFX::PlayCap(SFXIndex::ClothButtonBreakFinal);
   co_await Seconds(kFallSeconds);

@@ -41,6 +41,7 @@ class Yarn : public Obstacle {
   void CutThread(Side side);
   // The unravelling, going towards that side, has got here.
   void Reach(Side side);
+  Routine ShowLevelLater(int level);
   Routine ComeUndone();
   Routine Unravel(std::vector<Side> sides);
   Routine FallOff();

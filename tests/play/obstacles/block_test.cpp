@@ -1,3 +1,7 @@
+#include "chips/pools/pool_manager.h"
+#include "chips/pools/spawn_string_effect.h"
+#include "engine/draw/graphic.h"
+#include "engine/time.h"
 #include "obstacles/actors/candy_factory.h"
 #include "play/obstacles/obstacle_test.h"
 
@@ -142,6 +146,35 @@ TEST_F(BlockTest, AButtonTakesEveryHitOfAMatchAndGetsNoLevelBack) {
   Swap({0, 0}, {1, 0});
   Wait(2);
   EXPECT_EQ(Cell(2, 1).hp, 1);
+}
+
+TEST_F(BlockTest, AHitButtonShowsItsLowerLevelASecondLaterAndALastButtonFallsOffInItsOwnTime) {
+  const auto shows = [](int x, std::string_view sprite) {
+    const auto pictures = SlotAt(x, 0)->block->Owner()->GetAllInChildren<SpriteRenderer>();
+    return std::ranges::any_of(pictures, [sprite](const SpriteRenderer* picture) {
+      return picture->sprite.Name() == sprite && picture->Owner()->IsActive();
+    });
+  };
+  Begin(LevelBuilder({"R G R R E:YARN.2 E:YARN E:YARN.3"}));
+  Game().Swap({0, 0}, {1, 0});
+  ASSERT_TRUE(Game().WaitUntil([] { return Cell(4, 0).hp == 1; }, 5));
+  const double hit = Time::Now();
+  EXPECT_FALSE(shows(4, "cloth_button_1"));
+  ASSERT_TRUE(Game().WaitUntil([&] { return shows(4, "cloth_button_1"); }, 5));
+  EXPECT_NEAR(Time::Now() - hit, 1, 0.05);
+
+  // Its last level lost, the button unravels its thread, and the far button falls off with its three levels.
+  Settle();
+  StartBooster("Hammer", {4, 0});
+  const auto falling = [] {
+    return std::ranges::any_of(PoolManager::PoolGameEffect()->Spawned(), [](const Object* effect) {
+      return effect->Name() == SpawnStringEffect::TemplateName(SpawnStringEffectType::RemoveClothButtonHP3Finish);
+    });
+  };
+  ASSERT_TRUE(Game().WaitUntil(falling, 10));
+  const double fell = Time::Now();
+  ASSERT_TRUE(Game().WaitUntil([&] { return !falling(); }, 5));
+  EXPECT_NEAR(Time::Now() - fell, 1.433, 0.03);
 }
 
 TEST_F(BlockTest, NumberedChocolatesBecomeCandiesInOrderUpToAGap) {
