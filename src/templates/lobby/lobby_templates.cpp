@@ -120,7 +120,8 @@ void AddEpisodeList(SceneLobby* lobby, Object* canvas) {
 
 void AddHeader(SceneLobby* lobby, Object* canvas) {
   Object* header = canvas->AddChild("Header")->SetAnchor(anchor::kTop);
-  kit::Picture(header, Sprite("logo"), {0, -186}, 420);
+  // The logo's box reaches down over the first row, which must still take the player's taps.
+  kit::Picture(header, Sprite("logo"), {0, -186}, 420)->takesPointer = false;
   AddOptionButton(header, {302, -58}, UIOptionButton::OptionMenuType::Lobby);
   Button* spin = kit::PictureButton(header, "ButtonDailySpin", Sprite("event_daily_spin"), {-284, -196},
                                     Clicking(Call(lobby, &SceneLobby::OnPressDailySpin)));

@@ -103,6 +103,16 @@ TEST_F(LobbyTest, ARowFoldsAndUnfoldsButIgnoresTapsWhileMovingOrLocked) {
   EXPECT_EQ(BallsShowing("TextLevel").size(), 20);
 }
 
+// The logo hangs over the top of the list, and a player aims at the middle of what they see.
+TEST_F(LobbyTest, TheFirstRowAnswersAClickInTheMiddleOfItsHeader) {
+  OpenLobby();
+  UIEpisodeItemList* first = Rows().at(0);
+  ASSERT_EQ(first->tweenState, RowState::Open);
+  ClickOn(first->Owner()->Find("Header"));
+  Settle();
+  EXPECT_EQ(first->tweenState, RowState::Close);
+}
+
 TEST_F(LobbyTest, ABallOffersItsLevelOnceReachedAndPlayStartsTheCurrentOneDirectly) {
   StartAtLevel(3);
   OpenLobby();
