@@ -36,6 +36,11 @@ void Toggle::SetOn(bool isOn) {
   onValueChanged.Invoke(isOn);
 }
 
+void Toggle::ShowOn(bool isOn) {
+  on = isOn;
+  ShowValue();
+}
+
 void Toggle::OnPointerClick(const PointerEvent& event) {
   if (Accepts(event)) SetOn(!on || group);
 }

@@ -48,6 +48,8 @@ class Toggle : public Selectable {
  public:
   bool IsOn() const { return on; }
   void SetOn(bool isOn);
+  // Shows a state kept elsewhere, such as a stored setting, without running the handlers.
+  void ShowOn(bool isOn);
 
   void Awake() override { ShowValue(); }
   void OnPointerClick(const PointerEvent& event) override;

@@ -39,8 +39,9 @@ void PopupSetting::SetPopup(OptionMenuType menuType) {
 void PopupSetting::OnEnable() {
   Popup::OnEnable();
   const auto* player = PlayerDataManager::Instance();
-  ToggleSoundBGMButton->SetOn(!player->IsOnSoundBGM);
-  ToggleSoundEffectButton->SetOn(!player->IsOnSoundEffect);
+  // Showing the stored switches must not act like the player pressing them.
+  ToggleSoundBGMButton->ShowOn(!player->IsOnSoundBGM);
+  ToggleSoundEffectButton->ShowOn(!player->IsOnSoundEffect);
 }
 
 // Signing in ends while the popup is open.

@@ -3,7 +3,9 @@
 #include "app/game_app.h"
 #include "data/player_data_manager.h"
 #include "data/server_data_table.h"
+#include "engine/ui/button.h"
 #include "play/shell/shell_test.h"
+#include "shell/popups/popup_setting.h"
 
 namespace trellway {
 namespace {
@@ -74,6 +76,20 @@ TEST_F(SettingsTest, EachSoundSwitchActsAtOnceAndSurvivesARestart) {
   Restart();
   OpenLobby();
   EXPECT_EQ(Sound().MusicVolume(), 0);
+  EXPECT_FALSE(Sound().AreEffectsOff());
+}
+
+TEST_F(SettingsTest, OpeningSettingsShowsTheStoredSwitchesWithoutPressingThem) {
+  Tap("ButtonOption");
+  Tap("ToggleMusic");
+  Game().PressKey(Key::Escape);
+  Settle();
+  const int clicks = Heard(SFXIndex::ButtonClick);
+
+  Tap("ButtonOption");
+  EXPECT_EQ(Heard(SFXIndex::ButtonClick), clicks);
+  EXPECT_EQ(Sound().MusicVolume(), 0);
+  EXPECT_TRUE(FindComponent<PopupSetting>()->ToggleSoundBGMButton->IsOn());
   EXPECT_FALSE(Sound().AreEffectsOff());
 }
 
