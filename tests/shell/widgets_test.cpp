@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/draw/camera.h"
 #include "engine/draw/particle_system.h"
 #include "engine/engine.h"
 #include "engine/scene/world.h"
@@ -140,6 +141,31 @@ TEST_F(WidgetTest, ScalersFollowTheShapeOfTheScreen) {
     Run(kFrame);
     EXPECT_EQ(scaler->matchWidthOrHeight, each.match);
     EXPECT_NEAR(sparks->Owner()->LocalScale().x, each.effectScale, 0.001);
+  }
+}
+
+TEST_F(WidgetTest, TheGameCameraZoomsByHowTheDeviceIsHeld) {
+  using enum DeviceOrientation;
+  auto* camera = object->Add<Camera>();
+  camera->MakeMain();
+  object->Add<RotationCheckGameCamera>();
+  struct Step {
+    DeviceOrientation held;
+    double halfHeight;
+  };
+  // A wide window held upright still gets the upright zoom; lying face down or unknown keeps what was there.
+  Screen::SetSize({1280, 720});
+  for (const auto& [held, halfHeight] : {Step{Portrait, 570},
+                                         {FaceUp, 570},
+                                         {LandscapeLeft, 340},
+                                         {FaceDown, 340},
+                                         {Unknown, 340},
+                                         {FaceUp, 570},
+                                         {LandscapeRight, 340},
+                                         {PortraitUpsideDown, 570}}) {
+    Screen::SetOrientation(held);
+    Run(kFrame);
+    EXPECT_EQ(camera->OrthographicSize(), halfHeight) << static_cast<int>(held);
   }
 }
 

@@ -12,8 +12,18 @@ namespace {
 
 constexpr double kTallScreenRatio = 2;
 constexpr double kEffectDesignRatio = 640.0 / 960;
-constexpr double kPortraitViewSize = 5.7;
-constexpr double kLandscapeViewSize = 3.4;
+// Half the height that the board's camera sees, in design units.
+constexpr double kPortraitViewSize = 570;
+constexpr double kLandscapeViewSize = 340;
+
+bool IsHeldUpright(DeviceOrientation orientation) {
+  return orientation == DeviceOrientation::Portrait || orientation == DeviceOrientation::PortraitUpsideDown ||
+         orientation == DeviceOrientation::FaceUp;
+}
+
+bool IsHeldSideways(DeviceOrientation orientation) {
+  return orientation == DeviceOrientation::LandscapeLeft || orientation == DeviceOrientation::LandscapeRight;
+}
 
 }  // namespace
 
@@ -49,9 +59,12 @@ void UIEffectScaler::OnEnable() {
 void RotationCheckGameCamera::Update() {
   Camera* camera = Camera::Main();
   if (!camera) return;
-  if (Screen::Height() >= Screen::Width()) {
+  // Lying face down or unknown, the device says nothing of how the player looks at it.
+  const DeviceOrientation orientation = Screen::Orientation();
+  const bool isPortraitZoom = camera->OrthographicSize() == kPortraitViewSize;
+  if (!isPortraitZoom && IsHeldUpright(orientation)) {
     camera->SetOrthographicSize(kPortraitViewSize);
-  } else if (camera->OrthographicSize() == kPortraitViewSize) {
+  } else if (isPortraitZoom && IsHeldSideways(orientation)) {
     camera->SetOrthographicSize(kLandscapeViewSize);
   }
 }

@@ -41,7 +41,7 @@ class UIEffectScaler : public Component {
   void OnEnable() override;
 };
 
-// Zooms the main camera in while the screen is held sideways.
+// Zooms the main camera in while the device is held sideways, and back out once it is upright or lies face up.
 class RotationCheckGameCamera : public Component {
  public:
   void Update() override;
