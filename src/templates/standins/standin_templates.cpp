@@ -8,8 +8,10 @@
 namespace trellway {
 namespace {
 
+// The banner sits over the scenes and popups, as an ad view does, but the game's full-screen overlays (the loading
+// veil, a scene change, the age gate) cover it.
+constexpr double kBannerDepth = 15;
 // Above every camera of the game, as another app would be.
-constexpr double kBannerDepth = 100;
 constexpr double kSheetDepth = 101;
 constexpr double kToastDepth = 102;
 

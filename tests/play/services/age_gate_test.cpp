@@ -1,3 +1,6 @@
+#include "engine/screen.h"
+#include "engine/ui/event_system.h"
+#include "meta/ads/ad_network_manager.h"
 #include "play/services/services_test.h"
 #include "services/age_gate/popup_lu_google_families_policy.h"
 
@@ -5,6 +8,8 @@ namespace trellway {
 namespace {
 
 using Gate = PopupLuGoogleFamiliesPolicy;
+
+constexpr double kBannerHalfHeight = 25;
 
 class AgeGateTest : public ServicesTest {
  protected:
@@ -46,6 +51,18 @@ TEST_F(AgeGateTest, ItAsksOnceAndLetsTheAgeGrow) {
   EXPECT_EQ(Gate::Age(), 11);
   EXPECT_EQ(Prefs().GetInt("HGFP_Ages"), 11);
   EXPECT_EQ(Prefs().GetInt("HGFP_InputtedYear"), 2028);
+}
+
+TEST_F(AgeGateTest, ItCoversTheBanner) {
+  ASSERT_TRUE(Asks(R"({"popup_on_android":1})"));
+  AdNetworkManager::Instance()->CreateBanner();
+  Settle();
+  AdNetworkManager::Instance()->ShowBanner();
+  Settle();
+  ASSERT_TRUE(Shows("Ad placeholder"));
+  const Object* underBannerMiddle = EventSystem::ObjectAt({Screen::Width() / 2, kBannerHalfHeight});
+  ASSERT_NE(underBannerMiddle, nullptr);
+  EXPECT_TRUE(underBannerMiddle->IsWithin(FindComponent<Gate>()->Owner()));
 }
 
 TEST_F(AgeGateTest, ItStaysAwayUnlessTheServiceAsksForIt) {
