@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/player_data_manager.h"
+#include "engine/saturated_sum.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "meta/ads/ad_network_manager.h"
@@ -89,10 +90,13 @@ void PopupRewardItems::RecevieRewardWatchAD(bool success) {
   PlayerDataManager::Instance()->RewardServerItem(recvedRewardItemData.item_index, recvedRewardItemData.value,
                                                   ItemEarnedBy::Daily_Bonus_Double_Watch_AD);
   Popup::OnEventClose();
+  // The player was promised double, so the popup shows the whole of it, not only the second half.
+  const RewardItemData doubled{recvedRewardItemData.item_index,
+                               SaturatedSum(recvedRewardItemData.value, recvedRewardItemData.value)};
   PopupManager::Instance()
       ->Open<PopupRewardItems>(PopupType::PopupRewardItems,
                                {.enableBackCloseButton = false, .enableOverlapPopup = true})
-      ->SetData({&recvedRewardItemData, 1});
+      ->SetData({&doubled, 1});
 }
 
 }  // namespace trellway

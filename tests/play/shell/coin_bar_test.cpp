@@ -134,6 +134,9 @@ TEST_F(CoinBarTest, OnlyAWatchedAdDoublesTheReward) {
   EXPECT_EQ(TextOf("TextCoin"), "995");
   EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupRewardItems"));
   EXPECT_FALSE(Game().CanTap("ButtonDoubleReward"));
+  // What the offer came to in all, as "Double it!" promised.
+  EXPECT_TRUE(Shows("x 10"));
+  EXPECT_FALSE(Shows("x 5"));
 }
 
 }  // namespace
