@@ -50,7 +50,7 @@ class Platform {
 
   ReplyQueue replies;
   ReachabilityStandin reachability{replies};
-  StoreStandin store{replies, reachability};
+  StoreStandin store{replies, reachability, settings.dataDir};
   AdStandin ads{replies, reachability};
   SocialStandin social{replies, reachability, settings.dataDir};
   AttributionStandin attribution;

@@ -5,6 +5,7 @@
 #include "data/player_data_manager.h"
 #include "level/map_data.h"
 #include "meta/store/iap_manager.h"
+#include "meta/store/order_book.h"
 #include "services/analytics/app_event_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_control_manager.h"
@@ -68,16 +69,28 @@ bool Checkout::Buy(const Order& order, Owned<const Delivery&> onDelivered, Owned
     if (order.record) order.record();
     onDelivered(delivery);
   };
-  const auto onFailure = [onCancelled = std::move(onCancelled)](PurchaseFailureReason reason) {
+  const auto onFailure = [product = order.product, onCancelled = std::move(onCancelled)](PurchaseFailureReason reason) {
+    OrderBook::Drop(product);
     UIManager::Instance()->HideLoading();
     if (reason == PurchaseFailureReason::UserCancelled) return onCancelled();
     PopupManager::Instance()->Open(PopupType::PopupInAppPurchaseFailed);
   };
 
   auto* store = IAPManager::Instance();
-  if (!store->BuyProduct(order.product, {store, onSuccess}, {store, onFailure})) return false;
+  if (!store->IsStoreInitialized) return false;
+  // Kept before the store is asked, so that a payment that outlives this run still brings these goods.
+  OrderBook::Open(order);
+  if (!store->BuyProduct(order.product, {store, onSuccess}, {store, onFailure})) {
+    OrderBook::Drop(order.product);
+    return false;
+  }
   UIManager::Instance()->ShowLoading();
   return true;
+}
+
+void Checkout::GrantKept(const Order& order) {
+  Grant(order);
+  CountPayment(order.doubleShop);
 }
 
 std::string Checkout::PriceCaption(StoreProductType product, float listDollars) {

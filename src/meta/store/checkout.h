@@ -45,6 +45,9 @@ struct Checkout {
   // cancelled, or a popup says that the purchase failed.
   static bool Buy(const Order& order, Owned<const Delivery&> onDelivered, Owned<> onCancelled = {});
 
+  // Grants goods that were kept in the save for a purchase whose popup belonged to an earlier run.
+  static void GrantKept(const Order& order);
+
   // The store's price as a button shows it, or the list price in dollars while that is not known.
   static std::string PriceCaption(StoreProductType product, float listDollars);
   static std::string PriceCaption(StoreProductType product);

@@ -7,6 +7,8 @@
 #include "data/player_data_manager.h"
 #include "engine/diagnostics/log.h"
 #include "meta/ads/ad_network_manager.h"
+#include "meta/store/checkout.h"
+#include "meta/store/order_book.h"
 #include "platform/services/attribution.h"
 #include "platform/settings.h"
 #include "session/current_level_cache.h"
@@ -88,9 +90,10 @@ void BookPayment(StoreProductType product, const StoreProduct& sold) {
 
 }  // namespace
 
+// A purchase that an earlier run left unsettled is finished as soon as the store is there to hand it over.
 void IAPManager::Awake() {
   MonoSingleton::Awake();
-  if (GetSettings().IsMobile()) Initialize();
+  if (GetSettings().IsMobile() || OrderBook::HasAny()) Initialize();
 }
 
 void IAPManager::Initialize() {
@@ -111,6 +114,8 @@ void IAPManager::InitializeIfNeeded() {
 void IAPManager::OnInitialized() {
   Initializing = false;
   IsStoreInitialized = true;
+  // The store has handed over what it kept; any other order was never paid for, or is settled.
+  OrderBook::KeepOnly(checking);
 }
 
 void IAPManager::OnInitializeFailed(const std::string& error) {
@@ -177,12 +182,27 @@ void IAPManager::ProcessPurchase(const StorePurchase& purchase) {
   const StoreProduct& sold = purchase.product;
   const auto product = ProductWithId(sold.id);
   if (!product) return LogError("The store delivered an unknown product: {}", sold.id);
+  const std::string& transaction = purchase.transactionId;
+  if (checking.contains(transaction)) return;  // Handed over again by a store that started once more.
+  if (!OrderBook::Pay(*product, transaction)) return Settle(transaction);
 
-  const auto onVerdict = [purchase, product = *product, buy = TakeBuy(sold.id)](bool accepted) {
-    if (!accepted) return buy.actionPurchaseFail(PurchaseFailureReason::SignatureInvalid);
+  checking.insert(transaction);
+  const auto onVerdict = [this, purchase, product = *product, buy = TakeBuy(sold.id)](bool accepted) {
+    const std::string& transaction = purchase.transactionId;
+    checking.erase(transaction);
+    if (!accepted) {
+      buy.actionPurchaseFail(PurchaseFailureReason::SignatureInvalid);
+      return Settle(transaction);
+    }
     CurrentLevelCache::IAPProductStack->push_back(static_cast<int>(product));
-    buy.actionPurchaseSuccess(purchase);
+    if (buy.actionPurchaseSuccess) {
+      buy.actionPurchaseSuccess(purchase);
+    } else if (const auto kept = OrderBook::Goods(transaction)) {
+      Checkout::GrantKept(*kept);  // Its popup belonged to a run that has ended.
+    }
     BookPayment(product, purchase.product);
+    OrderBook::Book(transaction);
+    Settle(transaction);
   };
   StartRoutine(CheckIAPReceiptVerify({.order_id = sold.id,
                                       .currency_code = sold.currencyCode,
@@ -191,6 +211,11 @@ void IAPManager::ProcessPurchase(const StorePurchase& purchase) {
                                       .device_id = PlayerDataManager::GetDeviceID(),
                                       .receipt = purchase.receipt},
                                      {this, onVerdict}));
+}
+
+void IAPManager::Settle(const std::string& transactionId) {
+  Store().FinishTransaction(transactionId);
+  OrderBook::Forget(transactionId);
 }
 
 void IAPManager::OnPurchaseFailed(const std::string& productId, PurchaseFailureReason reason) {

@@ -1,6 +1,7 @@
 // The store client: lists the products, starts purchases, and has the game server check each one that is delivered.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,12 +57,15 @@ class IAPManager : public MonoSingleton<IAPManager> {
   void OnInitialized();
   void OnInitializeFailed(const std::string& error);
   void ProcessPurchase(const StorePurchase& purchase);
+  // The store consumes the purchase, and the save forgets it.
+  static void Settle(const std::string& transactionId);
   void OnPurchaseFailed(const std::string& productId, PurchaseFailureReason reason);
   const StoreProduct* Listing(StoreProductType product) const;
   // One with no handlers when nobody is waiting for that product.
   PendingBuy TakeBuy(const std::string& productId);
 
   std::vector<PendingBuy> pendingBuys;
+  std::set<std::string> checking;  // Transactions whose receipts are with the game server.
 };
 
 }  // namespace trellway

@@ -1,4 +1,5 @@
-// The app store's purchase service. Every product is a consumable, consumed as it is delivered.
+// The app store's purchase service. Every product is a consumable. A paid purchase stays unfinished, and is handed
+// over again at each start, until the game says that its goods are booked.
 #pragma once
 
 #include <string>
@@ -29,6 +30,7 @@ struct StoreProduct {
 
 struct StorePurchase {
   StoreProduct product;
+  std::string transactionId;
   std::string receipt;
 };
 
@@ -60,8 +62,11 @@ class StoreService {
   // Null until the store is initialised, and for a product that it does not list.
   virtual const StoreProduct* FindProduct(std::string_view id) const = 0;
 
-  // Ends in exactly one call of onPurchased or onPurchaseFailed.
+  // Ends in exactly one call of onPurchased or onPurchaseFailed. Purchases that an earlier run left unfinished are
+  // handed over as the store starts, before onInitialized.
   virtual void Purchase(const std::string& id) = 0;
+  // The purchase is consumed; the store hands it over no more.
+  virtual void FinishTransaction(const std::string& transactionId) = 0;
   virtual void RestoreTransactions(Owned<bool> done) = 0;
 };
 

@@ -165,11 +165,12 @@ Routine PopupBonusLevelClearReward::openAnimationBox(Box box, Opening opening) {
   };
   if (openAll && opening.isLast) report(true);
   report(false);
+  // Booked with the payment, so that a quit while the box opens cannot take it.
+  PlayerDataManager::Instance()->RewardServerItem(reward.item_index, reward.value, ItemEarnedBy::BonusBox);
   SoundSFX::Play(SFXIndex::SpecificLevelBonus);
   co_await Seconds(kOpeningSeconds);
 
   ShowReward(ObjBaseRewardItem, box.ObjRewardBox, reward);
-  PlayerDataManager::Instance()->RewardServerItem(reward.item_index, reward.value, ItemEarnedBy::BonusBox);
   for (const Box& each : boxes) each.EnhancedEffect->SetActive(false);
   co_await Seconds(kAfterRewardSeconds);
 

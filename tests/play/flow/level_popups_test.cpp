@@ -232,6 +232,18 @@ TEST_F(ResultTest, AFurtherBoxCostsThreeCoinsAndStaysShutWithoutThem) {
   EXPECT_EQ(Open("1"), 0);
 }
 
+TEST_F(ResultTest, ABoxPaidForKeepsItsRewardThroughAQuitWhileItOpens) {
+  Win(10);
+  Open("0");
+  Player().SetCoin(3);
+  const int before = Wealth();
+  Game().Tap("2");
+  Wait(0.5);
+  Restart();
+  Game().Step();
+  EXPECT_GT(Wealth(), before - 3) << "the price was taken and the reward lost";
+}
+
 TEST_F(ResultTest, ASeasonedNonPayerOpensFurtherBoxesWithAds) {
   Win(kLevelWithAds);
   const int before = Wealth();

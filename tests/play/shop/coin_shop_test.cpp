@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 #include "data/server_data_table.h"
 #include "meta/store/iap_manager.h"
+#include "platform/preferences.h"
 #include "server/local_server.h"
 #include "shop_test.h"
 
@@ -132,6 +133,35 @@ TEST_F(CoinShopTest, ABundleIsGrantedEvenWhenTheShopHasGone) {
   EXPECT_THAT(Player().BoosterCount, ElementsAre(3, 3, 1, 3, 3, 4, 4, 4));
   EXPECT_EQ(Player().StepPackageIndex, 1);
   EXPECT_TRUE(Player().EnabledDoubleShopCoin);
+}
+
+// The game ends at each step between the payment and the booking in turn; the next start books the goods once.
+TEST_F(CoinShopTest, APaidPurchaseOutlivesAQuitAtAnyStepAndIsBookedOnce) {
+  const auto untilTheReceiptIsChecked = [] {
+    return Prefs().GetString("StoreOrders").find(R"("transaction":"")") == std::string::npos &&
+           Prefs().HasKey("StoreOrders");
+  };
+  const std::function<void()> quitAt[] = {
+      [] {},                                                                // Paid, not yet handed over.
+      [&] { ASSERT_TRUE(Game().WaitUntil(untilTheReceiptIsChecked, 1)); },  // The receipt is with the server.
+  };
+  options.prefs = {{"P_Count", 1}};
+  int balance = 0;
+  for (const auto& quit : quitAt) {
+    OpenShop();
+    TapRow("CoinPack1");
+    Game().Tap("SheetConfirm");
+    quit();
+    ASSERT_EQ(Player().Coin, balance);
+    Restart().Settle();
+    balance += 50;
+    EXPECT_EQ(Player().Coin, balance);
+    EXPECT_THAT(Device().store.Unfinished(), IsEmpty());
+    EXPECT_FALSE(Prefs().HasKey("StoreOrders"));
+    Restart().Settle();
+    EXPECT_EQ(Player().Coin, balance);
+  }
+  EXPECT_EQ(Player().PayCount, 3);
 }
 
 TEST_F(CoinShopTest, ADeliveryAnswersOnlyTheBuyOfItsOwnProductAndOnlyOnce) {

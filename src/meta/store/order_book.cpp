@@ -1,0 +1,143 @@
+#include "meta/store/order_book.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/preferences.h"
+
+namespace trellway {
+namespace {
+
+constexpr char kOrdersKey[] = "StoreOrders";
+constexpr int kLastProduct = static_cast<int>(StoreProductType::SaintPatrick_package_2);
+
+struct Entry {
+  Order order;
+  std::string transactionId;  // Empty until the store has taken the payment.
+  bool booked = false;
+};
+
+nlohmann::json ToJson(const Entry& entry) {
+  const Order& order = entry.order;
+  auto items = nlohmann::json::array();
+  for (const auto& [item, count] : order.items) items.push_back({static_cast<int>(item), count});
+  return {{"product", static_cast<int>(order.product)},
+          {"transaction", entry.transactionId},
+          {"booked", entry.booked},
+          {"coins", order.coins},
+          {"items", items},
+          {"doubleShop", static_cast<int>(order.doubleShop)},
+          {"itemsEarnedBy", static_cast<int>(order.itemsEarnedBy)},
+          {"coinsEarnedBy", static_cast<int>(order.coinsEarnedBy)}};
+}
+
+// A damaged entry is skipped, never guessed at.
+std::optional<Entry> FromJson(const nlohmann::json& json) {
+  if (!json.is_object()) return std::nullopt;
+  const auto integer = [&json](const char* name) -> std::optional<int> {
+    const auto found = json.find(name);
+    if (found == json.end() || !found->is_number_integer()) return std::nullopt;
+    return found->get<int>();
+  };
+  const auto product = integer("product");
+  const auto transaction = json.find("transaction");
+  const auto items = json.find("items");
+  if (!product || *product < 0 || *product > kLastProduct || transaction == json.end() || !transaction->is_string() ||
+      items == json.end() || !items->is_array()) {
+    return std::nullopt;
+  }
+  Entry entry{.order = {.product = static_cast<StoreProductType>(*product),
+                        .coins = std::max(0, integer("coins").value_or(0)),
+                        .doubleShop = static_cast<DoubleShopEffect>(integer("doubleShop").value_or(0))},
+              .transactionId = transaction->get<std::string>(),
+              .booked = json.value("booked", false)};
+  entry.order.itemsEarnedBy = static_cast<ItemEarnedBy>(integer("itemsEarnedBy").value_or(0));
+  entry.order.coinsEarnedBy = static_cast<ItemEarnedBy>(integer("coinsEarnedBy").value_or(0));
+  for (const auto& item : *items) {
+    if (item.size() != 2 || !item[0].is_number_integer() || !item[1].is_number_integer()) continue;
+    entry.order.items.push_back({static_cast<ServerItemIndex>(item[0].get<int>()), std::max(0, item[1].get<int>())});
+  }
+  return entry;
+}
+
+std::vector<Entry> Load() {
+  std::vector<Entry> entries;
+  const auto stored = nlohmann::json::parse(Prefs().GetString(kOrdersKey), nullptr, /*allow_exceptions=*/false);
+  if (!stored.is_array()) return entries;
+  for (const auto& each : stored) {
+    if (auto entry = FromJson(each)) entries.push_back(std::move(*entry));
+  }
+  return entries;
+}
+
+void Write(const std::vector<Entry>& entries) {
+  if (entries.empty()) return Prefs().DeleteKey(kOrdersKey);
+  auto list = nlohmann::json::array();
+  for (const Entry& entry : entries) list.push_back(ToJson(entry));
+  Prefs().SetString(kOrdersKey, list.dump());
+}
+
+bool IsUnpaidFor(const Entry& entry, StoreProductType product) {
+  return entry.transactionId.empty() && entry.order.product == product;
+}
+
+}  // namespace
+
+void OrderBook::Open(const Order& order) {
+  std::vector<Entry> entries = Load();
+  std::erase_if(entries, [&order](const Entry& each) { return IsUnpaidFor(each, order.product); });
+  entries.push_back({.order = order});
+  Write(entries);
+  Prefs().Save();
+}
+
+void OrderBook::Drop(StoreProductType product) {
+  std::vector<Entry> entries = Load();
+  std::erase_if(entries, [product](const Entry& each) { return IsUnpaidFor(each, product); });
+  Write(entries);
+}
+
+bool OrderBook::Pay(StoreProductType product, const std::string& transactionId) {
+  std::vector<Entry> entries = Load();
+  const auto paid = std::ranges::find(entries, transactionId, &Entry::transactionId);
+  if (paid != entries.end()) return !paid->booked;
+  const auto open = std::ranges::find_if(entries, [product](const Entry& each) { return IsUnpaidFor(each, product); });
+  // A purchase that the save knows nothing of still counts as paid; it brings no goods.
+  if (open == entries.end()) return true;
+  open->transactionId = transactionId;
+  Write(entries);
+  Prefs().Save();
+  return true;
+}
+
+std::optional<Order> OrderBook::Goods(const std::string& transactionId) {
+  for (Entry& entry : Load()) {
+    if (entry.transactionId == transactionId) return std::move(entry.order);
+  }
+  return std::nullopt;
+}
+
+void OrderBook::Book(const std::string& transactionId) {
+  std::vector<Entry> entries = Load();
+  for (Entry& entry : entries) entry.booked |= entry.transactionId == transactionId;
+  Write(entries);
+  Prefs().Save();
+}
+
+void OrderBook::Forget(const std::string& transactionId) {
+  std::vector<Entry> entries = Load();
+  std::erase_if(entries, [&transactionId](const Entry& each) { return each.transactionId == transactionId; });
+  Write(entries);
+}
+
+bool OrderBook::HasAny() { return !Load().empty(); }
+
+void OrderBook::KeepOnly(const std::set<std::string>& transactionIds) {
+  std::vector<Entry> entries = Load();
+  std::erase_if(entries, [&transactionIds](const Entry& each) { return !transactionIds.contains(each.transactionId); });
+  Write(entries);
+}
+
+}  // namespace trellway
