@@ -156,12 +156,12 @@ void GameDataLoadManager::OnEventCloseNewLevelPopup() {
 }
 
 void GameDataLoadManager::RecordLogin() {
-  const int lastLogin = Prefs().GetInt(kLastLoginTime);
-  if (lastLogin > 0 &&
-      AppEventCommonParameters::IsDifferentDay(Clock::ToLocal(Utils::UnixTimeStampToDateTime(lastLogin)))) {
+  const std::int64_t lastLogin = Prefs().GetInt64(kLastLoginTime);
+  if (lastLogin > 0 && AppEventCommonParameters::IsDifferentDay(
+                           Clock::ToLocal(Utils::UnixTimeStampToDateTime(static_cast<double>(lastLogin))))) {
     AppEventManager::Instance()->SendAppEventDailyPlayerStatus();
   }
-  Prefs().SetInt(kLastLoginTime, Utils::ConvertToTimestamp(Clock::UtcNow()));
+  Prefs().SetInt64(kLastLoginTime, Utils::ConvertToTimestamp(Clock::UtcNow()));
 }
 
 void GameDataLoadManager::MoveToLobbyScene() {

@@ -11,6 +11,7 @@
 #include "data/server_data_table.h"
 #include "engine/saturated_sum.h"
 #include "meta/ads/ad_network_manager.h"
+#include "meta/events/slot_machine.h"
 #include "platform/audio/sound_manager.h"
 #include "platform/codec.h"
 #include "platform/preferences.h"
@@ -99,8 +100,8 @@ void SavePerLevel(std::string_view key, const std::map<int, int>& byLevel, int l
 // ---- Starting
 
 void PlayerDataManager::Start() {
-  firstGameLaunchTick = Prefs().GetInt(key::kFirstLaunch, Utils::ConvertToTimestamp(Clock::Now()));
-  Prefs().SetInt(key::kFirstLaunch, firstGameLaunchTick);
+  firstGameLaunchTick = Prefs().GetInt64(key::kFirstLaunch, Utils::ConvertToTimestamp(Clock::Now()));
+  Prefs().SetInt64(key::kFirstLaunch, firstGameLaunchTick);
   IsFirstPlayer = Prefs().GetBool(key::kFirstPlay, true);
   if (IsFirstPlayer) Prefs().SetBool(key::kFirstPlay, false);
 
@@ -123,25 +124,28 @@ void PlayerDataManager::Start() {
   commonUserLocalData = std::make_unique<CommonUserLocalData>();
 }
 
+// A damaged or edited save must not show or spend a balance that play could never make.
 void PlayerDataManager::LoadBalances() {
-  Coin = Prefs().GetInt(key::kCoin);
+  Coin = std::max(0, Prefs().GetInt(key::kCoin));
   for (int kind = 0; kind < kBoosterKinds; ++kind) {
-    BoosterCount[kind] = Prefs().GetInt(key::Booster(kind), kFirstBoosterStock);
+    BoosterCount[kind] = std::max(0, Prefs().GetInt(key::Booster(kind), kFirstBoosterStock));
   }
-  SlotLuckyGaugeValue = Prefs().GetInt(key::kSlotGauge);
-  SaintSlotLuckyGaugeValue = Prefs().GetInt(key::kSaintSlotGauge);
+  SlotLuckyGaugeValue = std::clamp(Prefs().GetInt(key::kSlotGauge), 0, SlotMachine::MAX_LUCKY_GAUGE);
+  SaintSlotLuckyGaugeValue = std::clamp(Prefs().GetInt(key::kSaintSlotGauge), 0, SlotMachine::MAX_LUCKY_GAUGE);
 }
 
 void PlayerDataManager::LoadPayInfo() {
-  PayCount = Prefs().GetInt(key::kPayCount);
+  PayCount = std::max(0, Prefs().GetInt(key::kPayCount));
   PayTotalDollar = Prefs().GetFloat(key::kPayTotal);
-  LastPayUnixTimeStamp = Prefs().GetInt(key::kPayDate);
+  LastPayUnixTimeStamp = Prefs().GetInt64(key::kPayDate);
   EnabledDoubleShopCoin = Prefs().GetBool(key::kDoubleShop);
   StepPackageIndex = std::clamp(Prefs().GetInt(key::kStepPackage), 0, kLastStepPackage);
 }
 
 void PlayerDataManager::LoadProgress() {
-  CurrentLevelNo = Prefs().GetInt(key::kLevel, 1);
+  // A player may stand beyond the levels of the cached tables, which a lowered limit or a lost cache leaves behind;
+  // only a number that no play could reach is damage.
+  CurrentLevelNo = std::clamp(Prefs().GetInt(key::kLevel, 1), 1, kMostStoredLevels);
   AllLevelCleared = Prefs().GetBool(key::kAllCleared);
   dicPlayedLevelScore = LoadPerLevel(key::kScores);
   dicPlayedLevelStarPoint = LoadPerLevel(key::kStars);
@@ -281,7 +285,7 @@ std::string PlayerDataManager::GetRewardCountValue(ServerItemIndex /*itemIndex*/
 void PlayerDataManager::SavePayInfo() {
   Prefs().SetInt(key::kPayCount, PayCount);
   Prefs().SetFloat(key::kPayTotal, PayTotalDollar);
-  Prefs().SetInt(key::kPayDate, LastPayUnixTimeStamp);
+  Prefs().SetInt64(key::kPayDate, LastPayUnixTimeStamp);
   Prefs().SetBool(key::kDoubleShop, EnabledDoubleShopCoin);
   Prefs().Save();
   MarkForSync();

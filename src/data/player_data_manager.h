@@ -90,7 +90,7 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
                                                       BoosterType::VBomb, BoosterType::Shuffle};
   static constexpr std::array enablePreBoosterIndexes = {BoosterType::PrePlusMove, BoosterType::PreHBomb,
                                                          BoosterType::PreSimpleBomb};
-  static inline PerRun<int> firstGameLaunchTick;  // Unix seconds of the local clock.
+  static inline PerRun<std::int64_t> firstGameLaunchTick;  // Unix seconds of the local clock.
 
   int Coin = 0;
   BoosterCounts BoosterCount{};
@@ -109,7 +109,7 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
 
   int PayCount = 0;
   float PayTotalDollar = 0;
-  int LastPayUnixTimeStamp = 0;
+  std::int64_t LastPayUnixTimeStamp = 0;
   bool EnabledDoubleShopCoin = false;
   int StepPackageIndex = 0;
   int NonPayingUserLevelThreshold = 0;

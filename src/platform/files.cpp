@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,9 @@
 namespace trellway {
 namespace fs = std::filesystem;
 namespace {
+
+// mkostemp's six letters after the file's own name.
+constexpr std::size_t kDraftMarkLength = 6;
 
 bool WriteAll(int descriptor, std::string_view content) {
   while (!content.empty()) {
@@ -95,7 +99,7 @@ bool ReplaceFile(const fs::path& file, std::string_view content, Durability dura
   std::error_code ignored;
   fs::create_directories(folder, ignored);
 
-  std::string draft = file.string() + ".XXXXXX";
+  std::string draft = file.string() + "." + std::string(kDraftMarkLength, 'X');
   const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
   if (descriptor < 0) return false;
   const bool sync = durability == Durability::Synced;
@@ -106,6 +110,19 @@ bool ReplaceFile(const fs::path& file, std::string_view content, Durability dura
   }
   if (sync) SyncFolder(folder);
   return true;
+}
+
+void RemoveDrafts(const fs::path& file) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const std::string prefix = file.filename().string() + ".";
+  const auto isMark = [](unsigned char c) { return std::isalnum(c) != 0; };
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != prefix.size() + kDraftMarkLength || !name.starts_with(prefix)) continue;
+    if (!std::ranges::all_of(name.substr(prefix.size()), isMark) || !entry.is_regular_file(error)) continue;
+    fs::remove(entry.path(), error);
+  }
 }
 
 bool IsPlainFileName(std::string_view name) {

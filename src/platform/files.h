@@ -38,6 +38,9 @@ enum class Durability { Synced, Cached };
 bool ReplaceFile(const std::filesystem::path& file, std::string_view content,
                  Durability durability = Durability::Synced);
 
+// Deletes the drafts that a process killed inside ReplaceFile left beside the file.
+void RemoveDrafts(const std::filesystem::path& file);
+
 // Whether a name from outside can be joined to a folder without leaving it or hiding in it.
 bool IsPlainFileName(std::string_view name);
 

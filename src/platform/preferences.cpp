@@ -1,6 +1,10 @@
 #include "platform/preferences.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -11,6 +15,9 @@
 namespace trellway {
 namespace fs = std::filesystem;
 namespace {
+
+constexpr std::int64_t kMostInt = std::numeric_limits<int>::max();
+constexpr std::int64_t kLeastInt = std::numeric_limits<int>::min();
 
 template <class T>
 T ValueOr(const std::optional<Preferences::Value>& value, T fallback) {
@@ -33,10 +40,17 @@ void SetAside(const fs::path& file) {
 
 Preferences::Preferences(const fs::path& folder)
     : file(folder / "preferences.json"), backup(folder / "preferences.backup.json") {
+  RemoveDrafts(file);
+  RemoveDrafts(backup);
   for (const fs::path& candidate : {file, backup}) {
     if (auto stored = Read(candidate)) {
       values = std::move(*stored);
-      changed = candidate != file;
+      // Both copies are whole again before anything else can go wrong, so that one more fault loses nothing.
+      if (candidate != file || !Read(backup)) {
+        if (candidate == file) SetAside(backup);
+        changed = true;
+        Save();
+      }
       return;
     }
     SetAside(candidate);
@@ -50,8 +64,11 @@ std::optional<Preferences::Values> Preferences::Read(const fs::path& path) {
   if (!json.is_object()) return std::nullopt;
   Values stored;
   for (const auto& [key, value] : json.items()) {
-    if (value.is_number_integer()) {
-      stored[key] = value.get<int>();
+    if (value.is_number_unsigned()) {
+      stored[key] = static_cast<int>(std::min<std::uint64_t>(value.get<std::uint64_t>(), kMostInt));
+    } else if (value.is_number_integer()) {
+      // A count past what an int holds stops at its end rather than wrapping round to another number.
+      stored[key] = static_cast<int>(std::clamp<std::int64_t>(value.get<std::int64_t>(), kLeastInt, kMostInt));
     } else if (value.is_number_float()) {
       stored[key] = value.get<float>();
     } else if (value.is_string()) {
@@ -69,6 +86,22 @@ float Preferences::GetFloat(std::string_view key, float fallback) const { return
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
   return ValueOr(Get(key), std::string(fallback));
+}
+
+std::int64_t Preferences::GetInt64(std::string_view key, std::int64_t fallback) const {
+  const auto value = Get(key);
+  if (!value) return fallback;
+  if (const int* number = std::get_if<int>(&*value)) return *number;
+  const std::string* text = std::get_if<std::string>(&*value);
+  std::int64_t number = 0;
+  if (!text || text->empty()) return fallback;
+  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
+  return error == std::errc() && end == text->data() + text->size() ? number : fallback;
+}
+
+void Preferences::SetInt64(std::string_view key, std::int64_t value) {
+  if (value >= kLeastInt && value <= kMostInt) return Set(key, static_cast<int>(value));
+  Set(key, std::to_string(value));
 }
 
 std::optional<Preferences::Value> Preferences::Get(std::string_view key) const {

@@ -1,6 +1,7 @@
 // The device's typed key-value store, kept in one file that is replaced whole.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -24,11 +25,15 @@ class Preferences {
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  // Times in seconds outgrow an int in 2038. One that an int holds is kept as an int, as older saves have it; a
+  // larger one as decimal text.
+  std::int64_t GetInt64(std::string_view key, std::int64_t fallback = 0) const;
   bool GetBool(std::string_view key, bool fallback = false) const { return GetInt(key, fallback ? 1 : 0) == 1; }
   std::optional<Value> Get(std::string_view key) const;
   bool HasKey(std::string_view key) const { return values.contains(key); }
 
   void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetInt64(std::string_view key, std::int64_t value);
   void SetFloat(std::string_view key, float value) { Set(key, value); }
   void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
   void SetBool(std::string_view key, bool value) { Set(key, value ? 1 : 0); }

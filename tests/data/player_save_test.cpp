@@ -102,6 +102,35 @@ TEST_F(PlayerSaveTest, AStoredValueThatDoesNotParseCountsAsAbsent) {
   EXPECT_EQ(Player().offerData.PurchaseOfferId, 0);
 }
 
+TEST_F(PlayerSaveTest, AStoredValueOutOfRangeIsClampedOnLoad) {
+  const struct {
+    const char* key;
+    int stored;
+    int loaded;
+  } cases[] = {
+      {"CCC", -5, 0},
+      {"LocalGid", 0, 1},
+      {"LocalGid", 500, 500},  // Beyond the cached tables, as a lowered limit leaves a player.
+      {"LocalGid", 999999999, 100000},
+      {"SlotLuckyGaugeValue", 99, 10},
+      {"SaintSlotLuckyGaugeValue", -5, 0},
+      {"Booster_2", -3, 0},
+  };
+  const auto loaded = [](std::string_view key) {
+    if (key == "CCC") return Player().Coin;
+    if (key == "LocalGid") return Player().CurrentLevelNo;
+    if (key == "SlotLuckyGaugeValue") return Player().SlotLuckyGaugeValue;
+    if (key == "SaintSlotLuckyGaugeValue") return Player().SaintSlotLuckyGaugeValue;
+    return Player().BoosterCount[2];
+  };
+  for (const auto& [key, stored, expected] : cases) {
+    Quit();
+    options.prefs = {{key, stored}};
+    Start();
+    EXPECT_EQ(loaded(key), expected) << key << " stored as " << stored;
+  }
+}
+
 TEST_F(PlayerSaveTest, TheCountryIsLookedUpUntilItIsKnown) {
   options.settings.geolocationHost = "https://geo.example";
   options.settings.geolocationKey = "key1";

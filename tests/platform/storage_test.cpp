@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -6,6 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/preferences.h"
 
 namespace trellway {
 namespace {
@@ -55,6 +57,35 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideAndTheLastGoodCopyIsUsed) {
   EXPECT_EQ(ReadFile(In("preferences.json.damaged1")), damages[0]);
   EXPECT_EQ(ReadFile(In("preferences.json.damaged3")), damages[2]);
   EXPECT_THAT(ReadFile(In("preferences.json")).value_or(""), HasSubstr("120"));
+}
+
+// One fault at a time: a kill mid-write, then a damaged backup, and each start mends what the last left.
+TEST_F(Storage, AStartClearsDraftsAndRewritesADamagedBackupAtOnce) {
+  Preferences(folder.Path()).SetInt("coins", 120);
+  for (const char* draft : {"preferences.json.a1B2c3", "preferences.backup.json.ZZZZZZ"}) {
+    ASSERT_TRUE(ReplaceFile(In(draft), "{"));
+  }
+  ASSERT_TRUE(ReplaceFile(In("preferences.backup.json"), "{\"coins\": 9"));
+  ASSERT_TRUE(ReplaceFile(In("preferences.json.damaged1"), "kept"));
+  {
+    const Preferences prefs(folder.Path());
+    EXPECT_EQ(prefs.GetInt("coins"), 120);
+    EXPECT_FALSE(fs::exists(In("preferences.json.a1B2c3")) || fs::exists(In("preferences.backup.json.ZZZZZZ")));
+    EXPECT_TRUE(fs::exists(In("preferences.json.damaged1")));
+    EXPECT_THAT(ReadFile(In("preferences.backup.json")).value_or(""), HasSubstr("120"));
+  }
+  ASSERT_TRUE(ReplaceFile(In("preferences.json"), ""));
+  EXPECT_EQ(Preferences(folder.Path()).GetInt("coins"), 120);
+}
+
+TEST_F(Storage, ANumberPastWhatAnIntHoldsStopsAtItsEnd) {
+  ASSERT_TRUE(ReplaceFile(In("preferences.json"),
+                          R"({"many": 99999999999, "few": -99999999999, "huge": 18446744073709551615, "plain": 7})"));
+  const Preferences prefs(folder.Path());
+  EXPECT_EQ(prefs.GetInt("many"), std::numeric_limits<int>::max());
+  EXPECT_EQ(prefs.GetInt("few"), std::numeric_limits<int>::min());
+  EXPECT_EQ(prefs.GetInt("huge"), std::numeric_limits<int>::max());
+  EXPECT_EQ(prefs.GetInt("plain"), 7);
 }
 
 TEST_F(Storage, AFailedReplaceSaysSoAndLeavesNothingBehind) {
@@ -124,6 +155,8 @@ TEST_F(Storage, BadSettingsGiveOneLineThatKeepsSecrets) {
       {R"({"store": "Corner"})", "unknown store"},
       {R"({"cacheKey": "hunter2"})", "32 characters"},
       {R"({"logLevel": "loud"})", "unknown log level"},
+      {R"({"crossPromotionAppId": "trlw"})", "4 capital letters"},
+      {R"({"crossPromotionAppId": "TRLWX"})", "4 capital letters"},
       {nullptr, "cannot be read"},
   };
   for (const auto& [text, complaint] : cases) {

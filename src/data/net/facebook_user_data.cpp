@@ -73,7 +73,7 @@ FacebookUserData FacebookUserData::FromPlayerData() {
       .pay_double_shop = player.EnabledDoubleShopCoin ? 1 : 0,
       .step_package_index = player.StepPackageIndex,
       .count_fail_streak = player.lastLevelStreakFailCount,
-      .last_daily_bonus = Utils::ConvertToTimestamp(Clock::ToUtc(player.lastRecvDailyBonusDateTime))};
+      .last_daily_bonus = static_cast<int>(Utils::ConvertToTimestamp(Clock::ToUtc(player.lastRecvDailyBonusDateTime)))};
   std::ranges::copy(player.BoosterCount, record.boosters.begin());
   if (!player.dicSyncToServerEtc.empty()) record.etc_1 = ToJsonText(player.dicSyncToServerEtc);
   return record;

@@ -53,7 +53,7 @@ std::string TimeOfDay() {
 }
 
 std::string DateOfInstall() {
-  const DateParts day = PartsOf(Utils::UnixTimeStampToDateTime(Prefs().GetInt(kInstallTime)));
+  const DateParts day = PartsOf(Utils::UnixTimeStampToDateTime(static_cast<double>(Prefs().GetInt64(kInstallTime))));
   return fmt::format("{:04}{:02}{:02}", day.year, day.month, day.day);
 }
 
@@ -210,14 +210,14 @@ void AppEventCommonParameters::SetCommonParamList(AppEventParameters& dicParam, 
 }
 
 int AppEventCommonParameters::GetDurationAfterAccountCreated() {
-  const int installTime = Prefs().GetInt(kInstallTime);
+  const std::int64_t installTime = Prefs().GetInt64(kInstallTime);
   if (installTime <= 0) return kNever;
-  const DateTime installed = Clock::ToLocal(Utils::UnixTimeStampToDateTime(installTime));
+  const DateTime installed = Clock::ToLocal(Utils::UnixTimeStampToDateTime(static_cast<double>(installTime)));
   return IsDifferentDay(installed) ? static_cast<int>(TotalDays(Clock::Now() - installed)) + 1 : 0;
 }
 
-int AppEventCommonParameters::GetDurationDays(int oldUnixTimeStamp) {
-  return CalendarDaysBetween(Utils::UnixTimeStampToDateTime(oldUnixTimeStamp), Clock::UtcNow());
+int AppEventCommonParameters::GetDurationDays(std::int64_t oldUnixTimeStamp) {
+  return CalendarDaysBetween(Utils::UnixTimeStampToDateTime(static_cast<double>(oldUnixTimeStamp)), Clock::UtcNow());
 }
 
 int AppEventCommonParameters::GetDurationLocalDays(DateTime oldDateTime) {

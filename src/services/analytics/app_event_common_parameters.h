@@ -1,6 +1,7 @@
 // The values of the parameters that events share, and the texts and day counts they are made of.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -41,7 +42,7 @@ struct AppEventCommonParameters {
   // Days since the installation, counting a begun one; -1 when its time is not known.
   static int GetDurationAfterAccountCreated();
   // Calendar days since a moment, in UTC and in local time; 0 for one that is still to come.
-  static int GetDurationDays(int oldUnixTimeStamp);
+  static int GetDurationDays(std::int64_t oldUnixTimeStamp);
   static int GetDurationLocalDays(DateTime oldDateTime);
   // Whether a local time lies on a day before today.
   static bool IsDifferentDay(DateTime oldDateTime);

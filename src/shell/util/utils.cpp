@@ -58,8 +58,8 @@ std::string Utils::GetTimeFormat(int seconds) {
   return days.count() > 0 ? fmt::format("{}d:{}", days.count(), text) : text;
 }
 
-int Utils::ConvertToTimestamp(DateTime moment) {
-  return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(moment - Epoch).count());
+std::int64_t Utils::ConvertToTimestamp(DateTime moment) {
+  return std::chrono::duration_cast<std::chrono::seconds>(moment - Epoch).count();
 }
 
 float Utils::ConvertToTimestampDouble(DateTime moment) { return static_cast<float>(TotalSeconds(moment - Epoch)); }

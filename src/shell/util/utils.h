@@ -46,7 +46,7 @@ class Utils {
   static std::string GetTimeFormat(int seconds);
 
   static constexpr DateTime Epoch{};
-  static int ConvertToTimestamp(DateTime moment);
+  static std::int64_t ConvertToTimestamp(DateTime moment);
   static float ConvertToTimestampDouble(DateTime moment);
   static DateTime UnixTimeStampToDateTime(double seconds);
 

@@ -1,5 +1,8 @@
+#include <limits>
+
 #include "data/player_data_manager.h"
 #include "editor/map_tool_manager.h"
+#include "platform/preferences.h"
 #include "play/services/services_test.h"
 #include "services/analytics/analytics_local_data_manager.h"
 #include "services/analytics/app_event_common_parameters.h"
@@ -91,6 +94,16 @@ TEST_F(AnalyticsTest, ALongPauseAndANewDayAreReported) {
   options.now = Clock::UtcNow() + 24h;
   Restart().Settle();
   EXPECT_THAT(NamesOf(TakeEvents()), testing::Contains("DAILY_PLAYER_STATUS_M_2").Times(1));
+}
+
+TEST_F(AnalyticsTest, ANewDayIsReportedPastTheYear2038) {
+  options.now = ParseIso8601("2038-03-01T12:00");
+  OpenLobby();
+  TakeEvents();
+  options.now = Clock::UtcNow() + 24h;
+  Restart().Settle();
+  EXPECT_THAT(NamesOf(TakeEvents()), testing::Contains("DAILY_PLAYER_STATUS_M_2").Times(1));
+  EXPECT_GT(Prefs().GetInt64("LastLoginTime"), std::numeric_limits<int>::max());
 }
 
 TEST_F(AnalyticsTest, NothingIsSentWhileTheEditorRuns) {
