@@ -69,6 +69,11 @@ constexpr Named<StoreMarket> kStores[] = {
 
 constexpr std::string_view kLogLevels[] = {"debug", "info", "warning", "error", "off"};
 constexpr size_t kCacheKeyLength = 32;
+constexpr size_t kTitleCodeLength = 4;
+
+bool IsTitleCode(std::string_view code) {
+  return code.size() == kTitleCodeLength && std::ranges::all_of(code, [](char c) { return c >= 'A' && c <= 'Z'; });
+}
 
 template <class T, size_t N>
 T Find(const Named<T> (&table)[N], std::string_view name, std::string_view what) {
@@ -108,6 +113,11 @@ Settings Parse(const std::optional<std::string>& text) {
   }
   if (settings.cacheKey.size() != kCacheKeyLength) {
     throw std::runtime_error(fmt::format("\"cacheKey\" must have {} characters", kCacheKeyLength));
+  }
+  // The title code names this game to the promotion service and among the family's other titles.
+  if (!IsTitleCode(settings.crossPromotionAppId)) {
+    throw std::runtime_error(
+        fmt::format("\"crossPromotionAppId\" must be {} capital letters, such as \"TRLW\"", kTitleCodeLength));
   }
   return settings;
 }

@@ -15,11 +15,14 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "meta/shop/popup_in_game_item_store.h"
+#include "platform/files.h"
+#include "platform/pictures.h"
 #include "platform/settings.h"
 #include "platform/video/screenshot.h"
 #include "play/editor/editor_test.h"
 #include "play/services/services_test.h"
 #include "play/session/session_test.h"
+#include "services/promotion/cm_main.h"
 #include "session/popups/popup_game_clear_new.h"
 #include "session/popups/popup_game_start.h"
 #include "session/popups/popup_lite_tutorial.h"
@@ -93,6 +96,7 @@ class GameScreens : public SessionTest, public testing::WithParamInterface<const
       return popups->OpenCommonPopup(type, LocalizingStringManager::GetLangValue("POPUP_UI_NOTICE_TITLE"),
                                      LocalizingStringManager::GetLangValue("Popup_ResoureceDown_Des2")) != nullptr;
     }
+    if (type == PopupType::PopupHalvexCrossPromotion) ShowPromotedBanner();
     Popup* popup = popups->Open(type);
     if (auto* settings = dynamic_cast<PopupSetting*>(popup)) settings->SetPopup(UIOptionButton::OptionMenuType::Game);
     if (auto* start = dynamic_cast<PopupGameStart*>(popup)) start->SetPopupLevelStart(1);
@@ -100,6 +104,13 @@ class GameScreens : public SessionTest, public testing::WithParamInterface<const
     if (auto* store = dynamic_cast<PopupInGameItemStore*>(popup)) store->SetPopup(BoosterType::Hammer, false);
     if (auto* tutorial = dynamic_cast<PopupLiteTutorial*>(popup)) tutorial->SetData(1);
     return popup != nullptr;
+  }
+  // As the banner-list service would have it; without a banner the popup closes before it is drawn.
+  static void ShowPromotedBanner() {
+    auto* promotion = CM_main::instance();
+    const auto banner = ReadFile(GetSettings().assetDir / "seed/promotion/fizzwick_banner.png");
+    promotion->CM_LageBanner = DecodePicture(banner.value_or(""));
+    promotion->isCrossPromotionSuceess = true;
   }
   // Waits for the result's popup to open and finish its entrance.
   void AwaitPopup() {
@@ -131,6 +142,7 @@ TEST_P(GameScreens, EveryPopupOverALevel) {
     if (!IsBoardReady()) Play(LevelBuilder::RandomBoard().Goal("N1", 99));
     if (!Open(type)) continue;
     Wait(kEntranceSeconds);  // Not a settle: some leave by themselves.
+    if (type == PopupType::PopupHalvexCrossPromotion) EXPECT_THAT(OpenPopupNames(), testing::Contains(EnumName(type)));
     Look(EnumName(type));
     PopupManager::Instance()->CloseAllPopup();
     Wait(1);

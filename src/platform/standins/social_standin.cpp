@@ -35,6 +35,8 @@ void SocialStandin::Answer(Callback done, std::function<std::string()> accept) {
         return done({.raw = kRefusal});
       case Script::Answer::Fail:
         return done({.error = "the social network is unreachable"});
+      case Script::Answer::Garble:
+        return done({.raw = "<html>"});
     }
   });
 }

@@ -13,7 +13,7 @@ class SocialStandin : public SocialService {
  public:
   struct Script {
     // Refuse is a reply with an "error" member; Fail is no reply at all.
-    enum class Answer { Accept, Cancel, Refuse, Fail };
+    enum class Answer { Accept, Cancel, Refuse, Fail, Garble };  // Garble: a reply that is no JSON.
 
     double delay = 0;
     Answer answer = Answer::Accept;

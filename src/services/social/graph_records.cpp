@@ -25,9 +25,10 @@ json ListOf(const SocialResult& result, const char* member) {
 SocialOutcome OutcomeOf(const SocialResult& result) {
   if (!result.error.empty()) return SocialOutcome::Unreachable;
   const json reply = json::parse(result.raw, nullptr, false);
+  if (!reply.is_object()) return result.cancelled ? SocialOutcome::Cancelled : SocialOutcome::Unreadable;
   if (reply.contains("error_code") || reply.contains("error")) return SocialOutcome::Refused;
   if (result.cancelled || reply.contains("cancelled")) return SocialOutcome::Cancelled;
-  return reply.is_object() ? SocialOutcome::Accepted : SocialOutcome::Refused;
+  return SocialOutcome::Accepted;
 }
 
 FB_Friends ReadFriends(const SocialResult& result) {

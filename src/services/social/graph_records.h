@@ -41,9 +41,9 @@ struct ProductInfo {
   int price_amount_cents = 0;
 };
 
-enum class SocialOutcome { Accepted, Cancelled, Refused, Unreachable };
+enum class SocialOutcome { Accepted, Cancelled, Refused, Unreachable, Unreadable };
 
-// A reply that is no JSON object counts as refused.
+// Refused only when the reply says so; one that is no JSON object is unreadable.
 SocialOutcome OutcomeOf(const SocialResult& result);
 
 // The rest read what they can of a reply, and leave out what is missing or of another type.

@@ -48,14 +48,14 @@ TEST_F(AccountTest, TheTokenGoesIntoRequestsUntilSignOutAndNowhereElse) {
 
 TEST_F(AccountTest, EveryFailedSignInLiftsTheVeilAndOnlyARefusalSaysSo) {
   OpenSettings();
-  for (const Answer answer : {Answer::Cancel, Answer::Fail, Answer::Refuse}) {
+  for (const Answer answer : {Answer::Cancel, Answer::Fail, Answer::Garble, Answer::Refuse}) {
     Platform::Current().social.script.answer = answer;
     Tap("ButtonSignIn");
     EXPECT_FALSE(UIManager::Instance()->IsModalLoading);
     EXPECT_FALSE(FacebookManager::Instance()->IsLogin);
     EXPECT_EQ(Shows("Facebook login failed"), answer == Answer::Refuse);
   }
-  EXPECT_EQ(OutcomeOf({.raw = "<html>"}), SocialOutcome::Refused);
+  EXPECT_EQ(OutcomeOf({.raw = "<html>"}), SocialOutcome::Unreadable);
 }
 
 TEST_F(AccountTest, PermissionsNamesAndFriendsAreRead) {
