@@ -1,3 +1,4 @@
+#include "board/board_geometry.h"
 #include "play/obstacles/obstacle_test.h"
 
 namespace trellway {
@@ -76,6 +77,42 @@ TEST_F(MoverTest, InATurningSquareGeneratorsStayWhereTheLevelPutThem) {
   Hammer(0, 1);
   EXPECT_EQ(Cell(0, 1).chip, "N4");
   EXPECT_EQ(Cell(1, 0).chip, "N5") << "the generator's blue, turned to the right and fallen";
+}
+
+TEST_F(MoverTest, TheBoardWaitsForTheLongestSlideOfUnequalGroups) {
+  // The first group crosses the board; the second, one cell, is the last to start.
+  const LevelBuilder level = WithSpareMove(LevelBuilder({"R # # # # # # # #", "# # # # # G # # #"}))
+                                 .Moving({0, 1}, {8, 1}, 1, 1)
+                                 .Moving({5, 0}, {6, 0}, 1, 1);
+  Game().LoadLevels(level.Json());
+  Game().StartLevel(1);
+  const auto isSliding = [] {
+    return std::ranges::any_of(BoardManager::main->Cells(), [](const Slot* cell) {
+      return glm::distance(cell->Owner()->LocalPosition(), CellOffset(cell->x, cell->y)) > 1e-5;
+    });
+  };
+  bool sawSliding = false;
+  bool tookAMoveInFlight = false;
+  ASSERT_TRUE(Game().WaitUntil([&] {
+    sawSliding = sawSliding || isSliding();
+    tookAMoveInFlight = tookAMoveInFlight || (isSliding() && GameMain::main->CanIWait());
+    return IsBoardReady();
+  }));
+  EXPECT_TRUE(sawSliding);
+  EXPECT_FALSE(tookAMoveInFlight);
+  ExpectCorner({"# # # # # # # # R", "# # # # # # G # #"});
+}
+
+TEST_F(MoverTest, ATunnelTurnsWithItsCellAndItsWallsGoWithIt) {
+  Begin(LevelBuilder({"R G Y", "O B P", "P R:TN3 G"}).Rotating({1, 1}, 3));
+  for (const Slot* cell : BoardManager::main->Cells()) {
+    SCOPED_TRACE(testing::Message() << cell->x << "," << cell->y);
+    const bool showsTunnel = std::ranges::any_of(
+        cell->Owner()->Children(), [](const Object* child) { return child->Name().starts_with("Tunnel"); });
+    const bool isTunnel = BoardManager::main->boardData->tunnel[cell->Cell()] != 0;
+    EXPECT_EQ(showsTunnel, isTunnel);
+    EXPECT_EQ(cell->wallMask[Side::TopLeft], isTunnel);
+  }
 }
 
 TEST_F(MoverTest, BrokenGroupsStayWhereTheyAre) {
