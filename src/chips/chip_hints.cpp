@@ -1,4 +1,5 @@
 #include "chips/chip.h"
+#include "chips/idle/animation_event.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "session/game_main.h"
@@ -38,6 +39,8 @@ void Chip::Flashing(int eventCount) {
 Routine Chip::RunFlashing(int eventCount) {
   aniController->SetBool("isHint", true);
   co_await WaitForNextEvent(eventCount);
+  // The wobble eases back to rest instead of snapping there; the flag then finds the chip at rest already.
+  if (auto* events = Owner()->Get<ChipAnimationEvent>()) events->PlayAnimation(idleAnimationName);
   aniController->SetBool("isHint", false);
 }
 

@@ -119,5 +119,33 @@ TEST_F(MotionTest, AnAnimatorFollowsTriggersAndFlagsAndPutsBackWhatItMoved) {
   EXPECT_EQ(body->LocalScale(), Vec2(1));
 }
 
+TEST_F(MotionTest, ACrossFadeEasesFromThePoseShownIntoTheNextState) {
+  Object* body = object->AddChild("Body");
+  auto* animator = object->Add<Animator>();
+  animator->AddState("Idle");
+  animator->AddState("Swell").Track(body, Animated::Scale, {{0, 1}, {0.1, 3}}).Loop();
+  animator->AddState("Rise").Track(body, Animated::Y, {{0, 10}, {1, 10}});
+  animator->Play("Swell", 0.1);
+  ASSERT_EQ(body->LocalScale(), Vec2(3));
+
+  // Into a state that does not move it: from the pose shown to the rest pose, over the fade's time.
+  animator->CrossFade("Idle", 0.2);
+  EXPECT_EQ(body->LocalScale(), Vec2(3));
+  Frames(5);
+  EXPECT_NEAR(body->LocalScale().x, 2, 1e-6);
+  Frames(6);
+  EXPECT_EQ(body->LocalScale(), Vec2(1));
+
+  // Into one that does: towards its own pose.
+  animator->CrossFade("Rise", 0.2);
+  EXPECT_EQ(body->LocalPosition().y, 0);
+  Frames(5);
+  EXPECT_NEAR(body->LocalPosition().y, 5, 1e-6);
+  Frames(6);
+  EXPECT_EQ(body->LocalPosition().y, 10);
+  animator->CrossFade("Nowhere", 0.2);
+  expectedFailures = 1;
+}
+
 }  // namespace
 }  // namespace trellway

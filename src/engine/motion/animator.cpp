@@ -171,10 +171,52 @@ void Animator::SetBool(std::string_view flag, bool value) {
   if (value || IsIn(found->whileOn)) Play(value ? found->whileOn : found->whenCleared);
 }
 
-void Animator::Play(std::string_view state, double atSeconds) {
+AnimatorState* Animator::Find(std::string_view state) {
   const auto found = std::ranges::find(states, state, &AnimatorState::name);
-  if (found == states.end()) return ReportFailure(fmt::format("{} has no animator state {}", Owner()->Name(), state));
-  Enter(*found, atSeconds);
+  if (found != states.end()) return &*found;
+  ReportFailure(fmt::format("{} has no animator state {}", Owner()->Name(), state));
+  return nullptr;
+}
+
+void Animator::Play(std::string_view state, double atSeconds) {
+  if (AnimatorState* found = Find(state)) Enter(*found, atSeconds);
+}
+
+void Animator::CrossFade(std::string_view state, double seconds) {
+  AnimatorState* found = Find(state);
+  if (!found) return;
+  std::vector<Fading> shown;
+  for (const AnimatorState* each : {current, found}) {
+    if (!each) continue;
+    for (const AnimatorState::ValueTrack& track : each->valueTracks) {
+      const auto isSame = [&](const Fading& f) { return f.target == track.target && f.property == track.property; };
+      if (!track.target || std::ranges::any_of(shown, isSame)) continue;
+      shown.push_back({track.target, track.property, Read(*track.target, track.property), {}, false});
+    }
+  }
+  Enter(*found, 0);
+  for (Fading& each : shown) {
+    each.isPosed = std::ranges::any_of(found->valueTracks, [&](const AnimatorState::ValueTrack& track) {
+      return track.target == each.target && track.property == each.property;
+    });
+    each.to = Read(*each.target, each.property);
+  }
+  fading = std::move(shown);
+  fadeSeconds = seconds;
+  fadeTime = 0;
+  Fade(0);
+}
+
+void Animator::Fade(double seconds) {
+  if (fading.empty()) return;
+  fadeTime += seconds;
+  const double done = fadeSeconds > 0 ? std::min(fadeTime / fadeSeconds, 1.0) : 1;
+  for (Fading& each : fading) {
+    if (!each.target) continue;
+    if (each.isPosed) each.to = Read(*each.target, each.property);
+    Write(*each.target, each.property, each.from + (each.to - each.from) * done);
+  }
+  if (done >= 1) fading.clear();
 }
 
 bool Animator::HasState(std::string_view state) const {
@@ -192,6 +234,7 @@ void Animator::Sample(std::string_view state, double atSeconds) {
 }
 
 void Animator::Enter(AnimatorState& state, double atSeconds) {
+  fading.clear();
   if (current) current->RestoreRest();
   current = &state;
   time = atSeconds;
@@ -210,11 +253,18 @@ void Animator::OnEnable() {
 void Animator::Update() {
   // Added to a live object, it was enabled before it had any state.
   if (!current && !states.empty()) Enter(states.front(), 0);
-  if (!isMoving) return;
+  if (!isMoving) {
+    if (current && !fading.empty()) {
+      current->Pose(time);  // The blend starts again from the state's own pose in every frame.
+      Fade(Time::DeltaTime() * speed);
+    }
+    return;
+  }
   const double before = std::exchange(time, time + Time::DeltaTime() * speed);
   if (time == before) return;
   const bool hasEnded = time >= current->length - kTimeTolerance;
   current->Pose(time);
+  Fade(time - before);
 
   const int pass = passCount;
   for (const auto& event : current->events) {

@@ -87,6 +87,8 @@ class Animator : public Component {
   void ResetTrigger(std::string_view trigger);
   void SetBool(std::string_view flag, bool value);
   void Play(std::string_view state, double atSeconds = 0);
+  // Plays the state from its start, easing over `seconds` from the pose shown now, also where neither state moves.
+  void CrossFade(std::string_view state, double seconds);
   bool HasState(std::string_view state) const;
   bool IsIn(std::string_view state) const { return current && current->name == state; }
   double Length(std::string_view state) const;
@@ -112,7 +114,17 @@ class Animator : public Component {
     bool isOn = false;
   };
 
+  struct Fading {
+    Ref<Object> target;
+    Animated property;
+    Vec2 from;
+    Vec2 to;
+    bool isPosed;  // The new state moves it, so `to` follows that state.
+  };
+
+  AnimatorState* Find(std::string_view state);
   void Enter(AnimatorState& state, double atSeconds);
+  void Fade(double seconds);
   bool TakeWaitingTrigger();
   void FinishPass();
 
@@ -120,6 +132,9 @@ class Animator : public Component {
   std::vector<Trigger> triggers;
   std::vector<Flag> flags;
   AnimatorState* current = nullptr;
+  std::vector<Fading> fading;
+  double fadeSeconds = 0;
+  double fadeTime = 0;
   double time = 0;
   int passCount = 0;
   bool isMoving = false;

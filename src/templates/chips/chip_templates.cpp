@@ -1,5 +1,6 @@
 // The chips, the mixes, and the scene that holds their pools.
 #include "chips/candy_chip.h"
+#include "chips/idle/animation_event.h"
 #include "chips/line_bomb.h"
 #include "chips/mixes/bomb_pair_mixes.h"
 #include "chips/mixes/large_candy_mix_effect.h"
@@ -32,6 +33,7 @@ constexpr Vec2 kFuseTip{22, 24};
 void AddChipAnimator(Object* root, Object* body) {
   using enum Animated;
   auto* animator = root->Add<Animator>();
+  root->Add<ChipAnimationEvent>();
   animator->AddState(Chip::idleAnimationName);
   animator->AddState("Bounce")
       .Track(body, ScaleX, {{0, 1}, {0.07, 1.12}, {0.17, 0.96}, {0.28, 1}})

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "board/cells/block_interface.h"
+#include "chips/chip.h"
+#include "chips/idle/animation_event.h"
 #include "engine/motion/animator.h"
 #include "play/chips/chips_test.h"
 
@@ -51,6 +53,22 @@ TEST_F(IdleTest, AGoalsPiecesAreWokenAFewAtATimeAndOthersStayStill) {
   Quit();
   Play(Jails(3).Goal("N1", 5));
   EXPECT_EQ(JailsWokenInOneRound(), 0);
+}
+
+TEST_F(IdleTest, AHintedCandyEasesBackToRestWhenThePlayerMoves) {
+  Play(LevelBuilder({"R G B Y R G B Y R", "G B Y R G B Y R G", "B Y R G B Y R G B"}));
+  Chip* chip = BoardManager::main->GetSlot(4, 1)->GetChip();
+  const Object* body = chip->baseBlockAnimatedObject;
+  GameMain& game = *GameMain::main;
+  chip->Flashing(game.eventCount);
+  ASSERT_TRUE(Game().WaitUntil([&] { return body->LocalScale().x > 1.1; }, 2));
+  const double swollen = body->LocalScale().x;
+
+  game.EventCounter();
+  Game().Step();
+  EXPECT_GT(body->LocalScale().x, 1 + (swollen - 1) / 2) << "it does not snap back";
+  Wait(ChipAnimationEvent::kCrossFadeSeconds + 0.05);
+  EXPECT_EQ(body->LocalScale(), Vec2(1));
 }
 
 }  // namespace
