@@ -1,11 +1,13 @@
 #include "chips/particle_effect.h"
 
+#include "engine/diagnostics/failure.h"
 #include "engine/draw/particle_system.h"
 
 namespace trellway {
 
 void ParticleEffect::Start() {
-  const Ref<ParticleSystem> ps = Owner()->Get<ParticleSystem>();
+  ParticleSystem* ps = Owner()->Get<ParticleSystem>();
+  if (!ps) return ReportFailure(fmt::format("{} has a particle effect but no particle system", Owner()->Name()));
   ps->SetSorting(sortingLayer, sortingOrder);
   if (killAfterLifetime) StartRoutine(Kill(ps->settings.duration + ps->settings.lifetime.max));
 }

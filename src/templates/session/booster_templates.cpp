@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "chips/particle_effect.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/canvas.h"
 #include "session/boosters/button_booster.h"
@@ -84,13 +85,16 @@ void BuildBarButton(Object* root) {
 
 // ---- On the board
 
+// The hammer draws over the crush effects of the cell that it hits, and its sparks just under its head.
+constexpr int kHammerOrder = 0;
+
 // Winds up over the cell and lands on it after half a second.
 void BuildHammer(Object* root) {
   constexpr double kLands = 0.5;
   Object* arm = root->AddChild("Arm", {84, -8});
   Object* hammer = arm->AddChild("Hammer", {-30, 50});
   hammer->SetLocalScale(1.35);
-  hammer->Add<SpriteRenderer>(IconOf(BoosterType::Hammer))->SetSorting(SortingLayer::Overlay, 0);
+  hammer->Add<SpriteRenderer>(IconOf(BoosterType::Hammer))->SetSorting(SortingLayer::Overlay, kHammerOrder);
   root->Add<Animator>()
       ->AddState("Swing")
       .Track(arm, Animated::Scale, {{0, 0}, {0.15, 1, Ease::OutBack}, {0.85, 1}, {1.05, 0, Ease::InBack}})
@@ -101,6 +105,9 @@ void BuildHammer(Object* root) {
       .Burst(200)
       .Ring(190)
       .Shatter(Debris::Stars, 10, 1.2);
+  auto* sparks = root->Add<ParticleEffectIncChildren>();
+  sparks->sortingLayer = SortingLayer::Overlay;
+  sparks->sortingOrder = kHammerOrder - 1;
 }
 
 // The root hangs over the cell. The pack drops from there, swells and bursts.

@@ -1,5 +1,8 @@
 #include "board/cells/slot.h"
 #include "board/manager/board_manager.h"
+#include "chips/particle_effect.h"
+#include "engine/diagnostics/failure.h"
+#include "engine/draw/particle_system.h"
 #include "obstacles/actors/stunnable.h"
 #include "platform/platform.h"
 #include "play/flow/flow_test.h"
@@ -97,6 +100,31 @@ TEST_F(BoosterTest, TheRowAndColumnBombsHitTheTappedBlockOnce) {
     Use(kind, {1, 0});
     EXPECT_EQ(Cell(1, 0).hp, 2);
   }
+}
+
+TEST_F(BoosterTest, TheHammersSparksDrawOverTheBoardsEffectsAndUnderItsHead) {
+  PlayRow("R G B");
+  Game().TapBooster("Hammer");
+  Game().TapCell({1, 0});
+  const auto hammer = []() -> Object* {
+    const auto* layering = FindComponent<ParticleEffectIncChildren>();
+    return layering ? layering->Owner() : nullptr;
+  };
+  ASSERT_TRUE(Game().WaitUntil([&] { return hammer() != nullptr; }, 2));
+  Game().Step();
+  const auto sparks = hammer()->GetAllInChildren<ParticleSystem>();
+  ASSERT_FALSE(sparks.empty());
+  for (const ParticleSystem* each : sparks) {
+    EXPECT_EQ(each->sortingLayer, SortingLayer::Overlay);
+    EXPECT_EQ(each->sortingOrder, -1);
+  }
+  Settle();
+
+  // A particle effect with nothing to lay out says so, and the game goes on.
+  Object::Create("Sparkless")->Add<ParticleEffect>();
+  Game().Step();
+  EXPECT_EQ(FailureCount(), 1);
+  ResetFailureCount();
 }
 
 TEST_F(BoosterTest, TheColumnBombClearsItsColumnAndCanWinTheLevel) {
