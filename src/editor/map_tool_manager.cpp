@@ -34,6 +34,7 @@ void MapToolManager::Awake() {
 
 void MapToolManager::Update() {
   if (!Input::Held(PointerButton::Left) && !Input::Held(PointerButton::Right)) prevInputDownSlot = nullptr;
+  lastPointerPosition = Input::PointerPosition();
   if (tweenMessageTime < 0) return;
   tweenMessageTime -= Time::DeltaTime();
   TextMessageLog->SetAlpha(std::max(tweenMessageTime, 0.0) / kMessageSeconds);

@@ -149,6 +149,7 @@ class MapToolManager : public MonoSingleton<MapToolManager> {
 
   Ref<Object> objCurrentMainMenuTab;
   Ref<Object> prevInputDownSlot;
+  Vec2 lastPointerPosition;                           // Where the pointer was seen in the last frame.
   std::optional<BoardPosition> selectedRailPosition;  // The rail cell that waits for its successor.
   std::vector<Ref<MapToolMovingButton>> movingButtons;
   std::vector<Ref<MapToolRotationButton>> rotationButtons;

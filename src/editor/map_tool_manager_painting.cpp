@@ -2,6 +2,7 @@
 #include "editor/map_tool_manager.h"
 #include "editor/map_tool_support.h"
 #include "editor/palettes/map_tool_palettes.h"
+#include "engine/ui/event_system.h"
 #include "level/format/codes.h"
 #include "level/format/field_text.h"
 #include "shell/util/text.h"
@@ -10,6 +11,8 @@ namespace trellway {
 namespace {
 
 constexpr int kThickBackTile = 2;
+// Screen units between the points of a quick drag that are looked at: well under a cell's side.
+constexpr double kDragSampleSpacing = 8;
 
 // The 7 of "RI7"; none for a key of another family.
 std::optional<int> NumberAfter(std::string_view prefix, std::string_view key) {
@@ -35,7 +38,17 @@ void PaintGingerMan(MapToolSlot& slot, std::string_view key) {
 }  // namespace
 
 void MapToolManager::OnEnterSlot(const PointerEvent& event) {
-  if (prevInputDownSlot && Input::Held(event.button)) OnSelectSlot(event);
+  if (!prevInputDownSlot || !Input::Held(event.button)) return;
+  // The pointer is seen once a frame, so a quick one skips cells: those on its way since then are painted too.
+  const Vec2 way = event.position - lastPointerPosition;
+  const int samples = static_cast<int>(std::ceil(glm::length(way) / kDragSampleSpacing));
+  for (int sample = 1; sample < samples; ++sample) {
+    PointerEvent crossed = event;
+    crossed.position = lastPointerPosition + way * (static_cast<double>(sample) / samples);
+    crossed.hit = EventSystem::TargetAt(crossed.position);
+    if (crossed.hit && crossed.hit->Parent() == ObjCells) OnSelectSlot(crossed);
+  }
+  OnSelectSlot(event);
 }
 
 void MapToolManager::OnSelectSlot(const PointerEvent& event) {

@@ -66,7 +66,6 @@ void MapToolSlot::Reset() {
   RemoveRibbonAndYarn();
   SetDirection(DropDirection::Down, false);
   board.RemoveRail(boardPosition.x, boardPosition.y);
-  board.slots[boardPosition] = true;
   board.tunnel[boardPosition] = board.rockCandyTile[boardPosition] = 0;
   for (Grid<bool>* layer : {&board.bringDownGenerator, &board.bringDownGoal, &board.jellyTile, &board.milkTile,
                             &board.safeObsSlot, &board.wallsH, &board.wallsV}) {

@@ -26,7 +26,7 @@ class MapToolSlot {
   bool IsNull() const;
   // A hole keeps most of its layers, out of sight, until it is a cell again.
   void ChangeNull();
-  // Makes it a plain cell with nothing on it.
+  // Takes everything off it; a hole stays a hole, with nothing left to bring back.
   void Reset();
 
   // These always set.

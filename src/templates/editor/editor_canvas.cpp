@@ -3,6 +3,7 @@
 
 #include "editor/canvas/map_tool_group_button.h"
 #include "editor/map_tool_support.h"
+#include "engine/ui/canvas.h"
 #include "templates/editor/editor_kit.h"
 
 namespace trellway::editor_kit {
@@ -71,7 +72,9 @@ void AddRotationButton(Object* layer, int x, int y, bool isGrid) {
 }
 
 void AddOverlays(Object* board, MapToolManager* editor) {
-  editor->ObjParentRescueGingerMan = board->AddChild("GingerMen");
+  // A man may reach past the board's edge, but not over the panels beside it.
+  editor->ObjParentRescueGingerMan = board->AddChild("GingerMen", {}, Vec2(kSide * kCell));
+  editor->ObjParentRescueGingerMan->Add<ClipRect>();
   editor->GroupMovingPoint = board->AddChild("MovingGroups");
   editor->GroupRotationPoint = board->AddChild("RotatingGroups");
   for (int y = 0; y < kSide; ++y) {

@@ -18,7 +18,8 @@ TEST_F(Painting, WhatIsDrawnIsWhatWouldBeSaved) {
       {{"TabDirection", "BDS", "*", "BDE", "*"}, "R:BDE", "BDE"},
       {{"TabDirection", "BDS", "*", "*"}, "R", ""},
       {{"TabSlot", "MK", "*", "TabDirection", "Safe", "*", "DR", "*", "Tutorial", "*", "GateExit", "*", "!"}, "R", ""},
-      {{"TabSlot", "SLOT", "*", "!"}, "R", ""},
+      {{"TabSlot", "SLOT", "*", "!"}, "0", ""},
+      {{"TabSlot", "J", "*", "SLOT", "*", "!", "SLOT", "*"}, "R", ""},
       {{"TabSlot", "J", "*", "B1", "*", "SLOT", "*"}, "0:J", ""},
       {{"TabSlot", "J", "*", "B1", "*", "SLOT", "*", "MK", "*", "SLOT", "*"}, "R:J", "J"},
       {{"TabSlot", "B1", "*", "B2", "*"}, "R:B2", "B2"},
@@ -85,6 +86,39 @@ TEST_F(Painting, ADragPaintsEachCellOnceAndOnlyWhileHeld) {
               ElementsAre("R:J", "R:J", "R:J", "R", "R"));
   Paint({}, {{2, 0}});
   EXPECT_EQ(Code(2, 0), "R");
+}
+
+TEST_F(Painting, AQuickDragPaintsEveryCellOnItsWay) {
+  Open();
+  Press({"J"});
+  Game().Drag(PointOf({0, 0}), PointOf({8, 0}));
+  Game().Drag(PointOf({8, 1}), PointOf({8, 8}));
+  std::string painted;
+  for (int y = 0; y < MapData::MaxHeight; ++y) {
+    for (int x = 0; x < MapData::MaxWidth; ++x) painted += EditedBoard().jellyTile[{x, y}] ? '#' : '.';
+    painted += ' ';
+  }
+  EXPECT_EQ(painted, "######### ........# ........# ........# ........# ........# ........# ........# ........# ");
+}
+
+TEST_F(Painting, GingerMenStandOnlyOnCellsAndStayWithinTheBoard) {
+  Open();
+  Paint({"SLOT"}, {{0, 8}});
+  Press({"TabCollect", "ToggleCollect0", "RB"});
+  Paint({"RB42"}, {{6, 5}, {0, 8}});
+  Paint({"RB24"}, {{3, 1}});
+  EXPECT_EQ(Code(6, 5) + " " + Code(0, 8) + " " + Code(3, 1), "R:RB42 0 R:RB24");
+
+  const auto shown = [](const Object* object) { return EventSystem::VisibleRect(object).value(); };
+  const Rect board{shown(Editor().SlotAt({0, 0}).objParent).min, shown(Editor().SlotAt({8, 8}).objParent).max};
+  ASSERT_EQ(Editor().ObjParentRescueGingerMan->ChildCount(), 2);
+  Rect reached{board.Centre(), board.Centre()};
+  for (const Object* man : Editor().ObjParentRescueGingerMan->Children()) {
+    const Rect figure = shown(man->Find("Figure"));
+    EXPECT_TRUE(figure.Intersection(board) == figure) << man->Name();
+    reached = {glm::min(reached.min, figure.min), glm::max(reached.max, figure.max)};
+  }
+  EXPECT_EQ(std::pair(reached.max.x, reached.min.y), std::pair(board.max.x, board.min.y));  // Up to the edges.
 }
 
 TEST_F(Painting, NumbersCloseUpWhenOneIsTakenAway) {
