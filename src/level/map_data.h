@@ -84,8 +84,8 @@ class MapData : public LevelLimits {
   static void UpdateServerGameData(int gid, const std::vector<PacketGameLevelData>& game);
   static void UpdateServerMapData(int gid, const std::vector<PacketGameMapData>& map);
   // Shows level `fromGid` as level `toGid` without changing the store; `changeLevel` is the editor's way to rebuild
-  // `main` from a level number. False, with nothing done, when either level is not stored. Throws LevelFormatError
-  // when `fromGid` is unplayable.
+  // `main` from a level number. A `toGid` that is not stored is shown as a new level, which its first save makes.
+  // False, with nothing done, when `fromGid` is not stored. Throws LevelFormatError when `fromGid` is unplayable.
   static bool CopyAndPasteGameData(int toGid, int fromGid, const std::function<void(int gid)>& changeLevel);
 
   // What the store asks of the rest of the game. Both are optional and last for the run.

@@ -115,8 +115,10 @@ void MapData::UpdateServerMapData(int gid, const std::vector<PacketGameMapData>&
 }
 
 bool MapData::CopyAndPasteGameData(int toGid, int fromGid, const std::function<void(int gid)>& changeLevel) {
-  if (!FindLevel(toGid) || !FindLevel(fromGid) || !HasBoards(fromGid)) return false;
-  const int storedBoardCount = FindLevel(toGid)->map_count;
+  if (!FindLevel(fromGid) || !HasBoards(fromGid)) return false;
+  const PacketGameLevelData* stored = FindLevel(toGid);
+  const bool isNewLevel = stored == nullptr;  // A variant on a new number: its first save makes its records.
+  const int storedBoardCount = stored ? stored->map_count : 0;
 
   PacketGameLevelData pastedLevel{MapData(fromGid)};
   pastedLevel.gid = toGid;
@@ -131,6 +133,7 @@ bool MapData::CopyAndPasteGameData(int toGid, int fromGid, const std::function<v
   changeLevel(main->gid);
 
   // The server has no record of the boards beyond the old level's, so the next save must add them.
+  main->isNewLevel = isNewLevel;
   main->receivedServerMapCount = storedBoardCount;
   for (int index = std::max(storedBoardCount, 0); index < main->SubMapCount(); ++index) {
     main->listBoardData[index]->isNewMap = true;

@@ -158,7 +158,12 @@ TEST_F(LevelStore, APasteShowsTheOtherLevelAndNeverChangesTheStore) {
   EXPECT_TRUE(!pasted.listBoardData[0]->isNewMap && pasted.listBoardData[1]->isNewMap);
 
   EXPECT_FALSE(MapData::CopyAndPasteGameData(1, 9, changeLevel));
-  EXPECT_FALSE(MapData::CopyAndPasteGameData(9, 1, changeLevel));
+  MapData::main = MapData(1);
+  MapData::main->gid = 9;
+  ASSERT_TRUE(MapData::CopyAndPasteGameData(9, 2, changeLevel));
+  EXPECT_EQ(std::tuple(MapData::main->gid, MapData::main->isNewLevel, MapData::main->receivedServerMapCount),
+            std::tuple(9, true, 0));
+  EXPECT_TRUE(MapData::main->listBoardData[0]->isNewMap && MapData::main->listBoardData[1]->isNewMap);
   EXPECT_ANY_THROW(MapData::CopyAndPasteGameData(3, 2, [](int) { throw std::runtime_error("the editor failed"); }));
   EXPECT_TRUE(store() == before);
 }

@@ -46,7 +46,7 @@ void MapToolOptionMenu::OnPressLevelPaste() {
   try {
     const auto changeLevel = [editor](int gid) { editor->topMenu->ChangeLevel(gid); };
     if (!MapData::CopyAndPasteGameData(MapData::main->gid, clipBoardCopyLevel, changeLevel)) {
-      return ShowEditorError("Both levels must have been saved before one is pasted onto the other");
+      return ShowEditorError(fmt::format("Level {} must have been saved before it is pasted", clipBoardCopyLevel));
     }
     editor->topMenu->MarkUnsaved();
     editor->SetMessageLog(fmt::format("{} 레벨의 맵을 현재 맵에 복사하였습니다.", clipBoardCopyLevel));

@@ -191,6 +191,23 @@ TEST_F(Saving, ANewEpisodeTakesAPastedLevel) {
   EXPECT_EQ(StoredRecords(46), Records());
 }
 
+TEST_F(Saving, APasteOntoANumberWithNoLevelMakesThatLevel) {
+  Open({ThreeBoards()});
+  nlohmann::json variant = StoredRecords(1);
+  Press({"ButtonLevelCopy", "ButtonNextLevel", "ButtonLevelPaste"});
+  ASSERT_THAT(OpenPopupNames(), testing::IsEmpty());
+  Paint({"TabSlot", "J"}, {{0, 0}});
+  variant["game"]["gid"] = 2;
+  for (auto& board : variant["map"]) board["gid"] = 2;
+  variant["map"][0]["board_data"] = Records()["map"][0]["board_data"];
+  EXPECT_EQ(Records(), variant);
+
+  Save();
+  EXPECT_EQ(TextOf("TextMessageLog"), "MapData Saved");
+  EXPECT_EQ(StoredRecords(2), variant);
+  EXPECT_EQ(Server().Table("game").size(), 2);
+}
+
 TEST_F(Saving, AnotherLevelOpensOverUnsavedEditsOnlyWhenTheyAreDropped) {
   Open({LevelBuilder({"R"}), LevelBuilder({"G"}).Gid(2)});
   const nlohmann::json opened = Records();
