@@ -4,6 +4,7 @@
 #include <functional>
 #include <random>
 
+#include "editor/map_tool_manager.h"
 #include "engine/engine.h"
 #include "server/local_server.h"
 #include "templates/templates.h"
@@ -92,6 +93,11 @@ void GameApp::ChooseServer(const GameOptions& options) {
       server.reset();
     }
   }
+}
+
+bool GameApp::MayClose() {
+  MapToolManager* editor = MapToolManager::Existing();
+  return !editor || editor->MayClose();
 }
 
 void GameApp::Step(double seconds) {

@@ -26,6 +26,8 @@ class GameApp {
   // Moves the calendar on with no frames, as a pause does.
   void SkipTime(TimeSpan span) { clockShift += span; }
   bool IsQuitRequested() const { return world.IsQuitRequested(); }
+  // The window's close button: false when the game asks the player first, as the editor does over unsaved edits.
+  bool MayClose();
 
   // The server inside this process, or null.
   LocalServer* Server() const { return server.get(); }

@@ -19,7 +19,7 @@ void Run(const GameOptions& options) {
   double seconds = 1.0 / Time::TargetFrameRate();
   while (!game.IsQuitRequested()) {
     const Window::Status status = window.PumpEvents();
-    if (status.closing) break;
+    if (status.terminated || (status.closing && game.MayClose())) break;
     game.SetPaused(status.minimised);
     if (!status.minimised) {
       game.Step(seconds);

@@ -97,6 +97,8 @@ class MapToolManager : public MonoSingleton<MapToolManager> {
   bool InitTestGamePlay();
   // For when the game scene is gone.
   void EndTestGamePlay();
+  // For the window's close button: true when no edit would be lost; otherwise it asks, and a yes ends the run.
+  bool MayClose();
 
   std::vector<MapToolSlot> SlotsInfo;
   MenuType SelectedMenuType = MenuType::Drop;
@@ -154,6 +156,7 @@ class MapToolManager : public MonoSingleton<MapToolManager> {
   std::vector<Ref<MapToolMovingButton>> movingButtons;
   std::vector<Ref<MapToolRotationButton>> rotationButtons;
   std::optional<MapData> levelBeforeTestPlay;
+  Ref<Object> closeQuestion;
   bool hasLoadedLevels = false;
   double tweenMessageTime = -1;
 };

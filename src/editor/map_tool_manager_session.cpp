@@ -3,6 +3,7 @@
 #include "editor/map_tool_manager.h"
 #include "editor/map_tool_support.h"
 #include "editor/panels/map_tool_top_menu.h"
+#include "engine/scene/world.h"
 #include "level/read_back.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/ui_manager.h"
@@ -35,6 +36,8 @@ void MapToolManager::RecvMapData(const std::vector<PacketGameLevelData>& levels,
   UIManager::Instance()->HideLoading();
 
   topMenu->ResetEpisodeList(MapData::MaxEpisode());
+  // A new episode loads every level again, and leaves the one in view as the designer had it.
+  if (topMenu->HasUnsavedEdits()) return topMenu->KeepLevel();
   if (CurrentSelectEpisodeIndex >= MapData::MaxEpisode()) {
     PopupManager::Instance()->OpenCommonPopup(PopupType::PopupCommonInfo, "Error",
                                               "해당 에피소드가 없어 1 에피소드로 이동합니다.");
@@ -54,6 +57,15 @@ bool MapToolManager::InitTestGamePlay() {
     ShowEditorError(error.what());
     return false;
   }
+}
+
+bool MapToolManager::MayClose() {
+  const MapData& edited = levelBeforeTestPlay ? *levelBeforeTestPlay : *MapData::main;
+  if (!topMenu->HasUnsavedEdits(edited)) return true;
+  if (closeQuestion && closeQuestion->IsActive()) return false;  // A second click does not ask twice.
+  const Popup* question = topMenu->AskToDropEdits(edited, {this, [] { World::Current().RequestQuit(); }});
+  closeQuestion = question ? question->Owner() : nullptr;
+  return false;
 }
 
 void MapToolManager::EndTestGamePlay() {

@@ -42,9 +42,9 @@ void ShowEditorError(const std::string& message) {
   PopupManager::Instance()->OpenCommonPopup(PopupType::PopupCommonAlarm, "Error", message);
 }
 
-void AskEditor(const std::string& title, const std::string& question, Owned<> onYes) {
-  PopupManager::Instance()->OpenCommonPopup(PopupType::PopupCommonYesNo, title, question,
-                                            {.actionEvent = std::move(onYes)});
+Popup* AskEditor(const std::string& title, const std::string& question, Owned<> onYes) {
+  return PopupManager::Instance()->OpenCommonPopup(PopupType::PopupCommonYesNo, title, question,
+                                                   {.actionEvent = std::move(onYes)});
 }
 
 void OpenSearchPage(std::string_view searchType, std::string_view itemName) {

@@ -43,7 +43,8 @@ struct StepButton {
 
 // Also takes the loading veil away.
 void ShowEditorError(const std::string& message);
-void AskEditor(const std::string& title, const std::string& question, Owned<> onYes);
+class Popup;
+Popup* AskEditor(const std::string& title, const std::string& question, Owned<> onYes);
 
 // Opens the support host's list of the levels that use an item.
 void OpenSearchPage(std::string_view searchType, std::string_view itemName);

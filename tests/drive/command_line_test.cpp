@@ -68,10 +68,11 @@ TEST_F(CommandLineTest, ARunThatCannotStartSaysWhyInOneLine) {
 }
 
 TEST_F(CommandLineTest, TheDriverAnswersEachLineAndOutlivesARefusedOne) {
-  const Outcome outcome = Run("trellway-drive", "--server off --pref CCC=12", "dance\n\npref CCC");
+  const Outcome outcome = Run("trellway-drive", "--server off --pref CCC=12", "dance\n\npref CCC\nclose");
   EXPECT_EQ(outcome.status, EXIT_SUCCESS);
   EXPECT_EQ(outcome.out, R"({"ok":false,"error":"unknown command \"dance\""}
 {"ok":true,"value":12}
+{"ok":true,"closed":true}
 )");
 }
 

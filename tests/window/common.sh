@@ -21,6 +21,14 @@ await() {
   done
 }
 
+has_ended() {
+  for _ in {1..200}; do
+    kill -0 "$game" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # The window becomes 800 by 640: half size, with a bar of 220 on either side.
 start_game() {
   SDL_AUDIODRIVER=dummy "$bin/trellway" "${options[@]}" --server off --data-dir "$data" &

@@ -28,14 +28,6 @@ is_running() {
   return 1
 }
 
-has_ended() {
-  for _ in {1..200}; do
-    kill -0 "$game" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 start_game
 await switch_music_off  # Which also shows that the settings popup is open.
 started=$(session_start)

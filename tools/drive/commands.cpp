@@ -248,6 +248,7 @@ const std::map<std::string_view, Command> kCommands{
     {"pref", Pref},
     {"events", [](Arguments&) { return Report("events", Events); }},
     {"shot", [](Arguments& in) { return Call(&Driver::Shot, in.Rest()); }},
+    {"close", [](Arguments&) -> Work { return [](Driver& driver, Json& reply) { reply["closed"] = driver.Close(); }; }},
 };
 
 }  // namespace

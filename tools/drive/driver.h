@@ -59,6 +59,8 @@ class Driver {
   void PressKey(Key key);
   void HoldKey(Key key, bool isDown);
   void Type(std::string text);
+  // The window's close button. True when the game would end at once; otherwise it is asking the player first.
+  bool Close();
 
   // ---- Levels (driver_play.cpp)
 

@@ -1,3 +1,4 @@
+#include "app/game_app.h"
 #include "drive/driver.h"
 #include "drive/game_view.h"
 #include "engine/diagnostics/log.h"
@@ -69,5 +70,11 @@ void Driver::PressKey(Key key) {
 void Driver::HoldKey(Key key, bool isDown) { Send({.kind = isDown ? Kind::KeyDown : Kind::KeyUp, .key = key}); }
 
 void Driver::Type(std::string text) { Send({.kind = Kind::Text, .text = std::move(text)}); }
+
+bool Driver::Close() {
+  const bool closes = app->MayClose();
+  Step();
+  return closes;
+}
 
 }  // namespace trellway

@@ -142,17 +142,27 @@ void MapToolTopMenu::ChangeLevel(int gid) {
   RememberStoredLevel();
 }
 
+void MapToolTopMenu::KeepLevel() {
+  ShowLevelChoice(MapData::main->gid);
+  RefreshSaveAndPlayButtonInteractive();
+}
+
 void MapToolTopMenu::OpenLevel(int gid) {
   if (!HasUnsavedEdits()) return ChangeLevel(gid);
-  const int edited = MapData::main->gid;
-  ShowLevelChoice(edited);  // Until the designer says otherwise.
-  AskEditor("Unsaved edits", fmt::format("Level {} has edits that are not saved. Drop them?", edited),
-            {this, [this, gid] { ChangeLevel(gid); }});
+  ShowLevelChoice(MapData::main->gid);  // Until the designer says otherwise.
+  AskToDropEdits(*MapData::main, {this, [this, gid] { ChangeLevel(gid); }});
+}
+
+Popup* MapToolTopMenu::AskToDropEdits(const MapData& level, Owned<> onDrop) {
+  return AskEditor("Unsaved edits", fmt::format("Level {} has edits that are not saved. Drop them?", level.gid),
+                   std::move(onDrop));
 }
 
 void MapToolTopMenu::RememberStoredLevel() { storedRecords = RecordsOf(*MapData::main); }
 
-bool MapToolTopMenu::HasUnsavedEdits() const { return storedRecords && RecordsOf(*MapData::main) != *storedRecords; }
+bool MapToolTopMenu::HasUnsavedEdits(const MapData& level) const {
+  return storedRecords && RecordsOf(level) != *storedRecords;
+}
 
 void MapToolTopMenu::ToggleScoreDetailPanel(bool show) { ObjScorePanel->SetActive(show); }
 

@@ -10,12 +10,14 @@
 #include "engine/scene/component.h"
 #include "level/kinds/goal_target.h"
 #include "level/level_limits.h"
+#include "level/map_data.h"
 
 namespace trellway {
 
 class Button;
 class Dropdown;
 class InputField;
+class Popup;
 class Text;
 struct ResPacketLoadGameData;
 struct ResPacketLoadMapData;
@@ -44,7 +46,12 @@ class MapToolTopMenu : public Component {
   // Drops the edits, and opens that level as it is stored.
   void ChangeLevel(int gid);
   // Whether the level differs from what was opened or last saved.
-  bool HasUnsavedEdits() const;
+  bool HasUnsavedEdits() const { return HasUnsavedEdits(*MapData::main); }
+  bool HasUnsavedEdits(const MapData& level) const;
+  // Asks whether the edits of that level may go, and runs `onDrop` on a yes.
+  Popup* AskToDropEdits(const MapData& level, Owned<> onDrop);
+  // Shows the level again after the levels were loaded anew, edits and all.
+  void KeepLevel();
   // For a level that was replaced without being saved.
   void MarkUnsaved() { storedRecords = ""; }
   void ToggleScoreDetailPanel(bool show);

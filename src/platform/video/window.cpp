@@ -45,6 +45,8 @@ struct VideoSystem {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // The close button only asks, so that the game can answer it; a signal still ends the run.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // Left to itself, SDL would fall back on a driver that shows nothing.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
                             SDL_HINT_DEFAULT);
@@ -103,7 +105,10 @@ struct Window::Parts {
   void Handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
-        closing = true;
+        terminated = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) closing = true;
         break;
       case SDL_MOUSEMOTION:
         Input::Post({.kind = InputEvent::Kind::PointerMove, .position = ToScreen(event.motion.x, event.motion.y)});
@@ -133,6 +138,7 @@ struct Window::Parts {
   Renderer renderer;
   Vec2 screenSize;
   bool closing = false;
+  bool terminated = false;
   SteadyClock::time_point lastFrame = SteadyClock::now();
 };
 
@@ -145,8 +151,10 @@ Window::Window(const std::string& title, const Vec2& screenSize, const std::file
 Window::~Window() = default;
 
 Window::Status Window::PumpEvents() {
+  parts->closing = false;
   for (SDL_Event event; SDL_PollEvent(&event);) parts->Handle(event);
   return {.closing = parts->closing,
+          .terminated = parts->terminated,
           .minimised = (SDL_GetWindowFlags(parts->window.get()) & SDL_WINDOW_MINIMIZED) != 0};
 }
 

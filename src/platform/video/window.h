@@ -14,7 +14,8 @@ struct DrawList;
 class Window {
  public:
   struct Status {
-    bool closing = false;  // The close button, SIGTERM or SIGINT.
+    bool closing = false;     // The close button, since the last look: the game may ask first.
+    bool terminated = false;  // SIGTERM or SIGINT.
     bool minimised = false;
   };
 

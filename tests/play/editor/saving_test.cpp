@@ -178,9 +178,11 @@ TEST_F(Saving, ANewEpisodeTakesAPastedLevel) {
   Tap("ButtonNewEpisode");
   Tap("ButtonOK");
   EXPECT_EQ(Server().Table("game").back()["gid"], 90);
+  EXPECT_EQ(Code(0, 0), "N1:J");  // Every level was loaded again, but the edits stay until they are dropped.
 
   Press({"ButtonLevelCopy"});
   Choose("DropDownEpisode", "2 (46~90)");
+  Tap("ButtonOK");
   EXPECT_EQ(TextOf("DropDownLevel"), "LEVEL 46 X");
   EXPECT_FALSE(Game().CanTap("ButtonSave") || Game().CanTap("ButtonPlay"));
   Press({"ButtonLevelPaste"});
@@ -206,6 +208,27 @@ TEST_F(Saving, APasteOntoANumberWithNoLevelMakesThatLevel) {
   EXPECT_EQ(TextOf("TextMessageLog"), "MapData Saved");
   EXPECT_EQ(StoredRecords(2), variant);
   EXPECT_EQ(Server().Table("game").size(), 2);
+}
+
+TEST_F(Saving, ClosingTheWindowAsksFirstWhenEditsWouldBeLost) {
+  Open();
+  EXPECT_TRUE(Game().Close());
+  Paint({"TabSlot", "J"}, {{0, 0}});
+  const nlohmann::json edited = Records();
+  EXPECT_FALSE(Game().Close());
+  EXPECT_FALSE(Game().Close());
+  ASSERT_EQ(OpenPopupNames(), std::vector<std::string>{"PopupCommonYesNo"});
+  EXPECT_TRUE(Shows("Level 1 has edits that are not saved. Drop them?"));
+  Tap("ButtonNegative");
+  EXPECT_EQ(Records(), edited);
+
+  Tap("ButtonPlay");
+  ASSERT_EQ(SceneName(), "Game");
+  if (!OpenPopupNames().empty()) Tap("ButtonOK");  // A tutorial.
+  EXPECT_FALSE(Game().Close());
+  EXPECT_FALSE(Game().App().IsQuitRequested());
+  Tap("ButtonOK");
+  EXPECT_TRUE(Game().App().IsQuitRequested());
 }
 
 TEST_F(Saving, AnotherLevelOpensOverUnsavedEditsOnlyWhenTheyAreDropped) {
