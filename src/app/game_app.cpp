@@ -48,7 +48,7 @@ GameApp::GameApp(const GameOptions& options, Platform::Mode mode)
   ChooseServer(options);
   StartClock(options);
   RegisterAllTemplates();
-  Instantiate(options.editor ? "MapTool" : "FirstLoad");
+  Instantiate(options.editor ? "MapTool" : options.testTool ? "LevelTestTool" : "FirstLoad");
 }
 
 GameApp::~GameApp() {

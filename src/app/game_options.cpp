@@ -40,6 +40,7 @@ std::optional<GameOptions> ParseCommandLine(Program program, int argc, const cha
                     ? "Trellway, a match-3 puzzle game."
                     : "Trellway with no window: one command a line in, one JSON object a line out.");
   line.add_flag("--editor", options.editor, "Open the level editor");
+  line.add_flag("--test-tool", options.testTool, "Open the settings of the level test tool")->excludes("--editor");
   line.add_option("--server", options.server, "The game server; by default a local one runs inside the game")
       ->type_name("URL|off");
   line.add_option("--data-dir", dataDir, "The folder of the save, the caches and the local server")->type_name("DIR");

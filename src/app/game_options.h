@@ -19,6 +19,7 @@ struct GameOptions {
   // The settings file, with the command line's own values over it.
   Settings settings;
   bool editor = false;
+  bool testTool = false;  // Opens the level test tool's settings instead of the game.
   // An address or kNoServer. Empty: the one in the settings, or else the local server inside this process.
   std::string server;
   std::optional<std::uint64_t> seed;

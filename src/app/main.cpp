@@ -15,7 +15,8 @@ constexpr int kPausedFrameRate = 10;
 
 void Run(const GameOptions& options) {
   GameApp game(options, Platform::Mode::Windowed);
-  Window window(options.editor ? "Trellway level editor" : "Trellway", Screen::Size(), GetSettings().assetDir);
+  const char* title = options.editor ? "Trellway level editor" : options.testTool ? "Trellway level test" : "Trellway";
+  Window window(title, Screen::Size(), GetSettings().assetDir);
   double seconds = 1.0 / Time::TargetFrameRate();
   while (!game.IsQuitRequested()) {
     const Window::Status status = window.PumpEvents();

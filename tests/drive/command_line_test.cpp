@@ -47,6 +47,7 @@ TEST_F(CommandLineTest, ARunThatCannotStartSaysWhyInOneLine) {
       {"trellway-drive", "--now 2026-02-30", "2026-02-30"},
       {"trellway-drive", "--server ftp://host", "ftp://host"},
       {"trellway-drive", "--pref CCC", "KEY=VALUE"},
+      {"trellway-drive", "--editor --test-tool", "--test-tool"},
       {"trellway-drive", "--settings missing.json", "missing.json"},
       {"trellway-drive", "--settings broken.json", "broken.json"},
       {"trellway-drive", "--data-dir broken.json/data", "broken.json/data"},

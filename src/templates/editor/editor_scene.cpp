@@ -195,8 +195,9 @@ void BuildMapTool(Object* root) {
 
 void BuildLevelTestTool(Object* root) {
   using Tool = SceneLevelTestToolStart;
-  auto* tool = root->Add<Tool>();
-  Object* form = Plate(AddDesk(root)->AddChild("Middle", {}, {420, 330}), "Form", {0, 0, 420, 330}, kPanel);
+  Object* scene = root->AddChild("SceneLevelTestTool");
+  auto* tool = scene->Add<Tool>();
+  Object* form = Plate(AddDesk(scene)->AddChild("Middle", {}, {420, 330}), "Form", {0, 0, 420, 330}, kPanel);
   const auto addField = [&](const char* name, const char* caption, double y, auto value, auto onText) {
     Words(form, caption, {24, y, 180});
     InputField* field = kit::Field(form, name, {}, {180, kControlHeight});
@@ -209,6 +210,7 @@ void BuildLevelTestTool(Object* root) {
   addField("InputTimeScale", "Time scale", 136, *Tool::TestTimeScale, &Tool::OnValueChangedInputTimeScale);
   TextButton(form, "ButtonTestStart", "Start", {130, 204, 160, 60}, [tool] { tool->OnPressTestStart(); }, Hue::Green);
   tool->ObjDoingLevelTestText = Words(form, "", {24, 280, 372})->Owner();
+  AddManagers(root);
 }
 
 }  // namespace

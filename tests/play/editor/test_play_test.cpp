@@ -72,9 +72,10 @@ TEST_P(Monkey, BreaksNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Editor, Monkey, testing::Values(1, 2));
 
-TEST_F(EditorTest, TheTestToolStartsOnlyWithSoundSettings) {
-  Open();
-  Instantiate("LevelTestTool");
+TEST_F(EditorTest, TheTestToolOpensOnItsOwnAndStartsOnlyWithSoundSettings) {
+  options.editor = false;
+  options.testTool = true;
+  Settle();
   Enter("InputStartLevel", "5");
   Enter("InputEndLevel", "3");
   Enter("InputTimeScale", "fast");
