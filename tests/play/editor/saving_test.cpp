@@ -1,4 +1,5 @@
 #include <atomic>
+#include <map>
 
 #include "editor_test.h"
 
@@ -88,6 +89,42 @@ TEST_F(Saving, ALevelWithEveryLayerIsReadBackAndPlayedInTheGame) {
   EXPECT_EQ(MapData::main->orgMoveCount, 44);
   EXPECT_EQ(Cell(2, 2).chip + " " + Cell(2, 2).block, "N6B ChocolateJail");
   EXPECT_EQ(Game().Bot(3), 3);
+}
+
+TEST_F(Saving, ALevelOfEveryModeIsMadeOnABlankNumberReadBackAndPlayedToAResult) {
+  Open();
+  std::map<int, nlohmann::json> made;
+  for (int gid = 2; const char* mode : kModes) {
+    SCOPED_TRACE(mode);
+    Choose("DropDownLevel", fmt::format("LEVEL {}", gid));
+    Choose("DropDownGameMode", mode);
+    Choose("DropDownMoveCount", "3 MOVE");
+    Paint({"TabSlot", "B1"}, {{4, 4}});
+    Paint({"TabDirection", "GateEnter"}, {{4, 8}});
+    Paint({"GateExit"}, {{4, 0}});
+    Press({"TabCollect", "ToggleCollect0", "N1"});
+    Enter("InputCollectCount0", "5");
+    Save();
+    ASSERT_EQ(TextOf("TextMessageLog"), "MapData Saved");
+    made[gid++] = Records();
+  }
+
+  Restart().Settle();
+  for (const auto& [gid, records] : made) {
+    Choose("DropDownLevel", fmt::format("LEVEL {}", gid));
+    EXPECT_EQ(Records(), records) << gid;
+    EXPECT_EQ(records["game"]["game_mode"], gid - 2);
+  }
+
+  options.editor = false;
+  Restart().Settle();
+  for (const auto& [gid, records] : made) {
+    SCOPED_TRACE(gid);
+    Game().Play(gid);
+    EXPECT_GT(Game().Bot(), 0);
+    EXPECT_NE(CurrentResult(), PlayResult::None);
+    EXPECT_EQ(MapData::main->GetCollectJsonFormat(), "N1:5");
+  }
 }
 
 TEST_F(Saving, ACutAtAnyStepAlarmsAndASecondSaveSucceeds) {
