@@ -268,8 +268,9 @@ TEST_P(EditorScreens, TheEditorEveryModeInPlayAndTheTestTool) {
     Tap("ButtonOK");
     if (showsSubBoards) Press({"ButtonPrevSubLevel"});
   }
-  Instantiate("LevelTestTool");
-  Settle();
+  options.editor = false;
+  options.testTool = true;
+  Restart().Settle();
   Look("test-tool");
 }
 
