@@ -154,7 +154,8 @@ void Chip::FallTowards(const Vec3& target) {
   Vec3 goal = target;
   if (SamePlace(position, target)) {
     Owner()->SetPosition(target);
-    Cell()->slotGravity->GravityReaction();
+    // A board that is being left has no gravity any more: a chip still on its way there stays in its cell.
+    if (const Ref<SlotGravity>& gravity = Cell()->slotGravity) gravity->GravityReaction();
     goal = parentSlot->Owner()->Position();
     if (SamePlace(goal, target)) return;
     position = lastPosition;  // Handed on: it passes through the cell without a stop.

@@ -3,6 +3,7 @@
 
 #include "board/cells/slot.h"
 #include "board/manager/board_manager.h"
+#include "chips/chip.h"
 #include "obstacles/actors/pastry_bag.h"
 #include "session/game_main.h"
 #include "support/game_test.h"
@@ -65,6 +66,22 @@ TEST_F(SoakFindTest, ABoardThatCascadesForEverKeepsItsScoreAndLetsThePlayerLeave
   Wait(1);  // The board goes on behind the popup.
   Tap("ButtonOK");
   EXPECT_EQ(SceneName(), "Lobby");
+}
+
+TEST_F(SoakFindTest, AChipLetGoOfOnTheBoardBeingLeftComesToRestThere) {
+  // The milk comes in at the left and is stopped by the rock candy until the reds match.
+  const LevelBuilder::Rows row = {"B B Y B", "# # # #", "R R:B1 G R Y B Y B Y"};
+  Play(LevelBuilder(row).Mode(GoalTarget::Trellway).Gates({0, 0}, {8, 0}).NextBoard(row).Goal("N5", 9));
+  const Ref<Slot> left = BoardManager::main->GetSlot(4, 0);
+  Game().Swap({3, 0}, {2, 0});
+  ASSERT_TRUE(Game().WaitUntil([&] { return !left->slotGravity; }, 30));
+  // As a chip is that a block lets go of once the board is frozen: it is still on its way to its cell.
+  Chip* chip = left->GetChip();
+  ASSERT_TRUE(chip);
+  chip->Owner()->SetPosition(chip->Owner()->Position() + Vec3{0, 3 * kCellSize, 0});
+  Settle();
+  EXPECT_EQ(BoardManager::main->CurrentMapIndex, 1);
+  EXPECT_TRUE(IsBoardReady());
 }
 
 }  // namespace
