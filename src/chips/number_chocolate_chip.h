@@ -5,12 +5,13 @@
 
 #include "chips/chip.h"
 #include "engine/draw/graphic.h"
+#include "level/level_limits.h"
 
 namespace trellway {
 
 class NumberChocolateChip : public Chip {
  public:
-  static constexpr int kNumbers = 9;
+  static constexpr int kNumbers = LevelLimits::MaxChocolateOrder;
 
   NumberChocolateChip() { chipType = ChipType::NumberChocolate; }
 

@@ -14,6 +14,8 @@ struct LevelLimits {
   static constexpr int MaxKindOfBringDown = 3;
   static constexpr int MaxBossThrowBlockCount = 6;
   static constexpr int MaxStars = 3;
+  static constexpr int MaxClothButtonLevel = 3;
+  static constexpr int MaxChocolateOrder = 9;  // Numbered chocolates open in this order, from 1.
 
   // A pick list has one entry for each unit of weight, and the store one slot for each announced sub-board; these
   // keep a bad record from asking for gigabytes.

@@ -16,6 +16,8 @@ class ProtocolTest : public GameTest {
 TEST_F(ProtocolTest, AFaultyLineGetsItsReasonAndDoesNothing) {
   const std::string notLevels = dataFolder.Path() / "notes.txt";
   ReplaceFile(notLevels, "{\"game\":");
+  const std::string notRecords = dataFolder.Path() / "numbers.json";
+  ReplaceFile(notRecords, R"({"game":[1,2],"map":[]})");
   const std::pair<std::string, std::string> cases[] = {
       {"dance", "unknown command \"dance\""},
       {"\xff", "unknown command"},
@@ -34,6 +36,7 @@ TEST_F(ProtocolTest, AFaultyLineGetsItsReasonAndDoesNothing) {
       {"bot", "no level is being played"},
       {"load /no/such/file", "cannot read /no/such/file"},
       {"load " + notLevels, "not of the form"},
+      {"load " + notRecords, R"("game" holds 1, which is not a record)"},
       {"play 99999", "99999"},
       {"shot " + notLevels + "/shot.png", "shot.png"},
   };

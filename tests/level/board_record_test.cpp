@@ -95,7 +95,7 @@ void DrawContent(MapBoardData& board, int x, int y) {
     return;
   }
   board.SetBlock(x, y, block);
-  if (MapData::IsNumberChocolate(block)) board.inOrder(x, y) = Random::Range(0, 30);
+  if (MapData::IsNumberChocolate(block)) board.inOrder(x, y) = Random::Range(1, MapData::MaxChocolateOrder + 1);
   if (block == IBlockType::PastryBag) board.param1(x, y) = SometimesUpTo(20), board.param2(x, y) = SometimesUpTo(20);
 }
 
@@ -129,7 +129,7 @@ void DrawCell(MapBoardData& board, int x, int y) {
   board.tunnel(x, y) = SometimesUpTo(9);
   board.ribbon(x, y) = SometimesUpTo(99);
   if (board.ribbon(x, y) > 0) board.knot(x, y) = SometimesUpTo(9);
-  if (board.yarn(x, y)) board.clothButton(x, y) = SometimesUpTo(9);
+  if (board.yarn(x, y)) board.clothButton(x, y) = SometimesUpTo(MapData::MaxClothButtonLevel);
   if (Sometimes()) board.SetRailNextPosition(x, y, Random::Range(0, 9), Random::Range(0, 9));
   if (board.rail(x, y)) board.railImage(x, y) = SometimesUpTo(99);
 }

@@ -22,7 +22,7 @@ TEST(CellFormat, WellFormedCellsAreWrittenBackExactly) {
                            "N0O",
                            "N2:O1",
                            "O13.4:2",
-                           "O13.0:12",
+                           "O13.0:9",
                            "O6",
                            "O6:O6.3.0",
                            "O8.H0",
@@ -37,7 +37,7 @@ TEST(CellFormat, WellFormedCellsAreWrittenBackExactly) {
                            "R:RAIL34",
                            "R:RBN12",
                            "R:YARN",
-                           "N3H:G:DRL:O1:RB24:B2:J:MK:BDS:RAIL3407:SAFE:TN2:RBN07.3:YARN.4:WH:WV"}) {
+                           "N3H:G:DRL:O1:RB24:B2:J:MK:BDS:RAIL3407:SAFE:TN2:RBN07.3:YARN.3:WH:WV"}) {
     EXPECT_EQ(Rewritten(cell), cell);
   }
 }
@@ -76,7 +76,7 @@ TEST(CellFormat, OddCellsReadAsTheFormatPromises) {
 
 TEST(CellFormat, TokensLandInTheirOwnLayersAndCell) {
   const MapBoardData board =
-      BoardOfCells("0,R,R,R,R,R,R,R,R,O13.4:2,N3H:G:DRL:RB24:B2:J:RAIL3407:TN5:RBN07.3:YARN.4:WH,O6:O6.3.2:DU:WV:BDE");
+      BoardOfCells("0,R,R,R,R,R,R,R,R,O13.4:2,N3H:G:DRL:RB24:B2:J:RAIL3407:TN5:RBN07.3:YARN.3:WH,O6:O6.3.2:DU:WV:BDE");
   EXPECT_FALSE(board.GetSlot(0, 0));
   EXPECT_EQ(board.blocks(0, 1), IBlockType::NumberChocolate_4);
   EXPECT_EQ(board.inOrder(0, 1), 2);
@@ -88,7 +88,7 @@ TEST(CellFormat, TokensLandInTheirOwnLayersAndCell) {
   EXPECT_EQ(board.dicRailNextPosition.at(cell), BoardPosition(3, 4));
   EXPECT_THAT((std::array{board.chips[cell], board.rockCandyTile[cell], board.railImage[cell], board.tunnel[cell],
                           board.ribbon[cell], board.knot[cell], board.clothButton[cell]}),
-              testing::ElementsAre(3, 2, 7, 5, 7, 3, 4));
+              testing::ElementsAre(3, 2, 7, 5, 7, 3, 3));
   EXPECT_TRUE(board.dropLock[cell] && board.jellyTile[cell] && board.rail[cell] && board.yarn[cell] &&
               board.wallsH[cell]);
   EXPECT_TRUE(board.dicGeneratorDropBlock.contains(cell));
@@ -119,6 +119,7 @@ TEST(CellFormat, EveryBlockWritesACellThatCanBeRead) {
     MapBoardData board;
     board.chips(0, 0) = 2;
     board.SetBlock(0, 0, block);
+    if (MapData::IsNumberChocolate(block)) board.inOrder(0, 0) = 1;
     const MapBoardData read = BoardOfCells(board.GetBoardJsonFormat(GoalTarget::Score));
     EXPECT_EQ(read.blocks(0, 0), withoutCode.contains(block) ? None : block) << EnumName(block);
     if (withoutCode.contains(block)) EXPECT_EQ(read.chips(0, 0), 2) << EnumName(block);
@@ -146,8 +147,12 @@ TEST(CellFormat, ChipAndGoalCodesMustMatchExactly) {
 }
 
 TEST(CellFormat, ABrokenCellIsReportedWithItsLevelFieldAndPlace) {
-  for (const std::string cell : {"", ":J", "N", "Nx", "N-1H", "R:D", "R:TN", "R:RBN1", "R:RAIL3", "R:RAIL39", "O2",
-                                 "O2.x", "O8.", "O11.1", "O13.7", "O2.-9", "O11.2147483647.H1", "R:O6", "R:O6.1"}) {
+  for (const std::string cell :
+       {"", ":J", "N", "Nx", "N-1H", "R:D", "R:TN", "R:RBN1", "R:RAIL3", "R:RAIL39", "O2", "O2.x", "O8.", "O11.1",
+        "O13.7", "O2.-9", "O11.2147483647.H1", "R:O6", "R:O6.1",
+        // Numbers past their kinds, which would otherwise name some other thing.
+        "N7", "N8H", "N9", "O2.0", "O2.4", "O3.0", "O3.7", "O8.H4", "O8.H0.C1", "O8.G0.T1", "O11.0.H1", "O11.7.H1",
+        "O11.1.H4", "O11.1.H0", "E:YARN.4", "E:YARN.9", "O13.4", "O13.4:0", "O13.4:10", "O13.4:-1", "O13.4:J"}) {
     EXPECT_THAT(
         [&] { BoardOfCells("R,R,R,R,R,R,R,R,R,R,R," + cell); },
         testing::ThrowsMessage<LevelFormatError>(testing::StartsWith("Level 7, board 2, board_data: cell (2, 1): ")))

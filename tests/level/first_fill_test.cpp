@@ -39,12 +39,12 @@ TEST_F(FirstFill, DrawsOnlyColoursInPlayAndFormsNoMatchWithFixedChips) {
 }
 
 TEST_F(FirstFill, EndsWithOneColourAndGivesEachKindOfCellItsChip) {
-  MapBoardData board = BoardOfCells("0,E,N3:O2.1,E:O1,N6:O1,O13.4:1,O13.4:2,O13.0:1,N9");
+  MapBoardData board = BoardOfCells("0,E,N3:O2.1,E:O1,N6:O1,O13.4:1,O13.4:2,O13.0:1,N5");
   board.dropBlockProb = {0, 0, 1, 0, 0, 0};
   board = Filled(board);
   std::vector<int> row;
   for (int x = 0; x < 9; ++x) row.push_back(board.chips(x, 0));
-  EXPECT_THAT(row, testing::ElementsAre(-1, -1, -1, 2, 5, 3, -1, 2, 9));
+  EXPECT_THAT(row, testing::ElementsAre(-1, -1, -1, 2, 5, 3, -1, 2, 4));
   EXPECT_EQ(board.GetRandomChipExceptOneColor(2), 2);
 }
 

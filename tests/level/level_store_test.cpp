@@ -122,6 +122,28 @@ TEST_F(LevelStore, AnUnplayableLevelSaysWhyAndLeavesTheOthersAlone) {
   EXPECT_TRUE(inEditor.gid == 3 && inEditor.CurrentMapBoardData()->isNewMap);
 }
 
+TEST_F(LevelStore, AFieldOfTheWrongTypeIsRefusedByName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"("move_count":"abc")", R"(Level 3, move_count: "abc" is not a whole number)"},
+      {R"("move_count":1e12)", "Level 3, move_count: 1000000000000.0 is not a whole number"},
+      {R"("move_count":2.5)", "Level 3, move_count: 2.5 is not a whole number"},
+      {R"("move_count":-5)", "Level 3, move_count: -5 is not a number of moves"},
+      {R"("move_count":0)", "Level 3, move_count: 0 is not a number of moves"},
+      {R"("game_mode":[2])", "Level 3, game_mode: [2] is not a whole number"},
+      {R"("collect_data":{"N1":3})", R"(Level 3, collect_data: {"N1":3} is not a text)"},
+  };
+  for (const auto& [field, error] : cases) {
+    const auto json = nlohmann::json::parse(fmt::format(R"({{"gid":3,"map_count":1,"move_count":20,{}}})", field));
+    MapData::ReceiveServerGameData({json.get<PacketGameLevelData>()});
+    MapData::ReceiveServerMapData({Board(3, 1)});
+    EXPECT_EQ(MapData::TryLoadMain(3), error) << field;
+  }
+  // Servers send numbers as text.
+  EXPECT_EQ(Read(nlohmann::json::parse(R"({"gid":3,"map_count":"1","move_count":" 12"})").get<PacketGameLevelData>())
+                .moveCount,
+            12);
+}
+
 TEST_F(LevelStore, AReloadStoresANewLevelAndPlacesItsBoardsByNumber) {
   MapData::UpdateServerGameData(8, {Level(8, 3)});
   MapData::UpdateServerMapData(8, {Board(8, 2, "N2")});

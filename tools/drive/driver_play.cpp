@@ -27,12 +27,28 @@ void Driver::FinishStartUp() {
   if (!finished) throw DriverError("the game is still loading");
 }
 
+namespace {
+
+// Each record must be a JSON object, as the game's own tables are.
+template <class Record>
+std::vector<Record> RecordsOf(const nlohmann::json& records, const char* key) {
+  std::vector<Record> list;
+  for (const nlohmann::json& record : records[key]) {
+    if (!record.is_object())
+      throw DriverError(fmt::format(R"("{}" holds {}, which is not a record)", key, record.dump()));
+    list.push_back(record.get<Record>());
+  }
+  return list;
+}
+
+}  // namespace
+
 void Driver::LoadLevels(const std::string& json) {
   const auto records = nlohmann::json::parse(json, nullptr, false);
   const auto has = [&](const char* key) { return records.contains(key) && records[key].is_array(); };
   if (!has("game") || !has("map")) throw DriverError(R"(the levels are not of the form {"game":[...],"map":[...]})");
-  const auto levels = records["game"].get<std::vector<PacketGameLevelData>>();
-  const auto boards = records["map"].get<std::vector<PacketGameMapData>>();
+  const auto levels = RecordsOf<PacketGameLevelData>(records, "game");
+  const auto boards = RecordsOf<PacketGameMapData>(records, "map");
 
   FinishStartUp();
   MapData::dicServerGameData().clear();

@@ -20,9 +20,7 @@ class CellReader {
       return;
     }
     ReadBase(tokens[0]);
-    if (MapData::IsNumberChocolate(board.blocks[cell]) && tokens.size() > 1) {
-      board.inOrder[cell] = ParseIntOrZero(tokens[1]);
-    }
+    if (MapData::IsNumberChocolate(board.blocks[cell])) ReadOrder(tokens);
     for (std::size_t index = 1; index < tokens.size(); ++index) ReadToken(tokens[index]);
   }
 
@@ -54,10 +52,20 @@ class CellReader {
     if (token == "BDE") board.bringDownGoal[cell] = true;
   }
 
+  // O13.4:2
+  void ReadOrder(const std::vector<std::string_view>& tokens) {
+    const int order = tokens.size() > 1 ? ParseIntOrZero(tokens[1]) : 0;
+    if (order < 1 || order > MapData::MaxChocolateOrder) {
+      Malformed("the numbered chocolate \"{}\" needs an order from 1 to {}", tokens[0], MapData::MaxChocolateOrder);
+    }
+    board.inOrder[cell] = order;
+  }
+
   // N3H
   void ReadChip(std::string_view token) {
     const auto color = ParseInt(token.substr(1, 1));
     if (!color) Malformed("the chip \"{}\" lacks its colour", token);
+    if (*color > MapData::MaxBlockColor) Malformed("the chip \"{}\" has no colour {}", token, *color);
     board.chips[cell] = *color;
     if (token.size() > 2) board.powerUps[cell] = PowerupOfSuffix(token[2]);
   }
@@ -71,7 +79,10 @@ class CellReader {
   // YARN.3
   void ReadYarn(std::string_view token) {
     board.yarn[cell] = true;
-    if (token.size() == 6) board.clothButton[cell] = DigitAt(token, 5);
+    if (token.size() != 6) return;
+    const int level = DigitAt(token, 5);
+    if (level > MapData::MaxClothButtonLevel) Malformed("\"{}\" has no cloth button of level {}", token, level);
+    board.clothButton[cell] = level;
   }
 
   // RAIL3407

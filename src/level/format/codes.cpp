@@ -122,15 +122,21 @@ class BlockCode {
   explicit BlockCode(std::string_view text) : text(text), parts(Split(text, '.')) {}
 
   IBlockType Type() const {
-    constexpr int kDrinkStrengths = 3;
+    constexpr int kStrengths = 3;
     const std::string_view family = parts[0];
     if (const PlainBlock* plain = FindRow(kPlainBlocks, &PlainBlock::code, family)) return plain->type;
-    if (family == "O2") return Nth(IBlockType::Crunky_HP1, Number(1));
-    if (family == "O3") return Nth(IBlockType::CandyFactory_1, Number(1));
-    if (family == "O8") return Nth(WeakestDiggingKind(), NumberAfterLetter(1));
-    if (family == "O11")
-      return Nth(IBlockType::SpriteDrink_1_HP1, kDrinkStrengths * (Number(1) - 1) + NumberAfterLetter(2));
-    if (family == "O13") return Nth(IBlockType::NumberChocolate_1, Number(1));
+    if (family == "O2") return Nth(IBlockType::Crunky_HP1, Number(1, 1, kStrengths));
+    if (family == "O3") return Nth(IBlockType::CandyFactory_1, Number(1, 1, MapData::MaxBlockColor));
+    if (family == "O8") {
+      const IBlockType weakest = WeakestDiggingKind();
+      // Only the plain kind has a strength 0: "O8.H0" is the DiggingBlock that comes before Digging_HP1.
+      return Nth(weakest, NumberAfterLetter(1, weakest == IBlockType::Digging_HP1 ? 0 : 1, kStrengths));
+    }
+    if (family == "O11") {
+      const std::int64_t drink = Number(1, 1, MapData::MaxBlockColor);
+      return Nth(IBlockType::SpriteDrink_1_HP1, kStrengths * (drink - 1) + NumberAfterLetter(2, 1, kStrengths));
+    }
+    if (family == "O13") return Nth(IBlockType::NumberChocolate_1, Number(1, 0, MapData::MaxBlockColor));
     return IBlockType::None;
   }
 
@@ -147,20 +153,22 @@ class BlockCode {
     return IBlockType::Digging_HP1_Treasure_G3;
   }
 
-  // Counting from 1, and on into the neighbouring families, as "O8.H0" for DiggingBlock does.
-  IBlockType Nth(IBlockType first, std::int64_t number) const {
-    const std::int64_t value = static_cast<int>(first) + number - 1;
-    if (value < 0 || value > static_cast<int>(IBlockType::NumberChocolate_6)) Malformed("\"{}\" names no block", text);
-    return static_cast<IBlockType>(value);
+  // Counting from 1, so that 0 is the kind before `first`.
+  static IBlockType Nth(IBlockType first, std::int64_t number) {
+    return static_cast<IBlockType>(static_cast<int>(first) + number - 1);
   }
 
-  std::int64_t Number(std::size_t part, std::size_t skipped = 0) const {
+  // A number past its kinds would name some other block.
+  std::int64_t Number(std::size_t part, std::int64_t lowest, std::int64_t highest, std::size_t skipped = 0) const {
     const auto number = part < parts.size() ? ParseInt(After(parts[part], skipped)) : std::nullopt;
     if (!number) Malformed("the block code \"{}\" lacks a number", text);
+    if (*number < lowest || *number > highest) Malformed("\"{}\" names no block", text);
     return *number;
   }
 
-  std::int64_t NumberAfterLetter(std::size_t part) const { return Number(part, 1); }
+  std::int64_t NumberAfterLetter(std::size_t part, std::int64_t lowest, std::int64_t highest) const {
+    return Number(part, lowest, highest, 1);
+  }
 
   std::string_view text;
   std::vector<std::string_view> parts;

@@ -68,6 +68,9 @@ MapData::MapData(int levelNumber) : MapData() {
   if (stored == dicServerGameData().end()) return;
 
   const PacketGameLevelData& record = stored->second;
+  if (!record.unreadableField.empty()) Malformed("Level {}, {}", levelNumber, record.unreadableField);
+  if (record.move_count < 1)
+    Malformed("Level {}, move_count: {} is not a number of moves", levelNumber, record.move_count);
   receivedServerMapCount = record.map_count;
   gid = levelNumber;
   target = static_cast<GoalTarget>(record.game_mode);

@@ -28,6 +28,9 @@ struct PacketGameLevelData {
   int star_point_1 = 0;
   int star_point_2 = 0;
   int star_point_3 = 0;
+
+  // Not on the wire: the first field whose value its type cannot take, and why. Such a level refuses to start.
+  std::string unreadableField;
 };
 
 void from_json(const nlohmann::json& json, PacketGameLevelData& record);

@@ -1,4 +1,7 @@
 // The two wire records: made from the model, and mapped to and from JSON.
+#include <type_traits>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "level/map_data.h"
@@ -41,6 +44,15 @@ auto ReadFrom(const nlohmann::json& json) {
   return [&json](const char* key, auto& value) { ReadField(json, key, value); };
 }
 
+// "move_count: \"abc\" is not a whole number"
+auto CheckIn(const nlohmann::json& json, std::string& fault) {
+  return [&json, &fault](const char* key, const auto& value) {
+    constexpr bool isInt = std::is_same_v<std::remove_cvref_t<decltype(value)>, int>;
+    if (!fault.empty() || (isInt ? IsIntField(json, key) : IsTextField(json, key))) return;
+    fault = fmt::format("{}: {} is not {}", key, json.at(key).dump(), isInt ? "a whole number" : "a text");
+  };
+}
+
 auto WriteTo(nlohmann::json& json) {
   return [&json](const char* key, const auto& value) { json[key] = value; };
 }
@@ -77,7 +89,10 @@ PacketGameMapData::PacketGameMapData(int gid, int mid, GoalTarget goalTarget, co
       road(boardData.GetRoadJsonFormat()),
       rotation(boardData.GetRotaitonJsonFormat()) {}
 
-void from_json(const nlohmann::json& json, PacketGameLevelData& record) { VisitLevelFields(record, ReadFrom(json)); }
+void from_json(const nlohmann::json& json, PacketGameLevelData& record) {
+  VisitLevelFields(record, ReadFrom(json));
+  VisitLevelFields(record, CheckIn(json, record.unreadableField));
+}
 
 void to_json(nlohmann::json& json, const PacketGameLevelData& record) { VisitLevelFields(record, WriteTo(json)); }
 

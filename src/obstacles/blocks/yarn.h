@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level/kinds/side.h"
+#include "level/level_limits.h"
 #include "obstacles/obstacle.h"
 
 namespace trellway {
@@ -13,7 +14,7 @@ enum class SpawnStringEffectType;
 
 class Yarn : public Obstacle {
  public:
-  static constexpr int kButtonLevels = 3;
+  static constexpr int kButtonLevels = LevelLimits::MaxClothButtonLevel;
 
   Yarn() : Obstacle({}) {}
 

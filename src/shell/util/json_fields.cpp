@@ -41,4 +41,19 @@ void ReadField(const nlohmann::json& record, std::string_view key, std::string& 
   }
 }
 
+bool IsIntField(const nlohmann::json& record, std::string_view key) {
+  const auto field = record.find(key);
+  if (field == record.end() || field->is_null()) return true;
+  if (field->is_string()) return ParseInt(field->get_ref<const std::string&>()).has_value();
+  if (!field->is_number()) return false;
+  const auto number = field->get<double>();
+  return number == std::trunc(number) && number >= std::numeric_limits<int>::min() &&
+         number <= std::numeric_limits<int>::max();
+}
+
+bool IsTextField(const nlohmann::json& record, std::string_view key) {
+  const auto field = record.find(key);
+  return field == record.end() || field->is_null() || field->is_string() || field->is_number();
+}
+
 }  // namespace trellway

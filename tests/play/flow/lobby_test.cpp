@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "app/game_app.h"
 #include "data/server_data_table.h"
 #include "engine/ui/text.h"
@@ -141,6 +143,22 @@ TEST_F(LobbyTest, ALevelWithNoRecordRaisesTheAlarmAndSpendsNothing) {
   for (const char* button : {"2", "ButtonStartLevel"}) {
     Tap(button);
     EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupCommonAlarm")) << button;
+    Tap("ButtonOK");
+    EXPECT_EQ(SceneName(), "Lobby");
+  }
+  EXPECT_EQ(Player().lastPlayedLevel, -1);
+}
+
+TEST_F(LobbyTest, ALevelThatCannotBeReadRaisesTheAlarmAndStaysInTheLobby) {
+  StartAtLevel(2);
+  OpenLobby();
+  auto noMoves = nlohmann::json::parse(RedRows().Gid(2).Json());
+  noMoves["game"][0]["move_count"] = "abc";
+  for (const std::string& levels :
+       {RedRows().Gid(2).Cell(0, 0, "N7").Json(), RedRows().Gid(2).Cell(0, 0, "O11.1.H4").Json(), noMoves.dump()}) {
+    Game().LoadLevels(levels);
+    Tap("ButtonStartLevel");
+    EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupCommonAlarm")) << levels;
     Tap("ButtonOK");
     EXPECT_EQ(SceneName(), "Lobby");
   }
