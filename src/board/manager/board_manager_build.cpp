@@ -105,7 +105,9 @@ Vec3 BoardManager::SlotGroupPosition() const {
   if (count % 2 == 0) position.y -= kHalfCell;
   const int emptyLeft = firstColumn;
   const int emptyRight = width - 1 - lastColumn;
-  if ((emptyRight - emptyLeft) % 2 != 0) position.x = kHalfCell;
+  // The half cell goes right, unless the board reaches the right edge already: the zoomed board camera would then
+  // leave that column half off the screen, so it goes left, toward the empty columns.
+  if ((emptyRight - emptyLeft) % 2 != 0) position.x = emptyRight == 0 ? -kHalfCell : kHalfCell;
   return position;
 }
 

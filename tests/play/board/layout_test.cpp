@@ -2,6 +2,7 @@
 #include "board/cells/wall.h"
 #include "board_test.h"
 #include "engine/draw/camera.h"
+#include "engine/screen.h"
 
 namespace trellway {
 namespace {
@@ -83,6 +84,28 @@ TEST_F(LayoutTest, TheViewFollowsTheMilkToTheNextBoardWhichCanBePlayed) {
   EXPECT_EQ(Vec2(GameMain::main->GameEffectCamera->Owner()->Position()), Vec2(0, -680));
   Swap({3, 0}, {2, 0});
   ExpectCorner({". . . G"});
+}
+
+TEST_F(LayoutTest, EveryCellOfABoardThatLeansToOneSideIsOnTheScreen) {
+  // Both boards have an odd number of empty columns more on one side, so they stand half a cell off the middle.
+  const std::vector<LevelBuilder::Rows> boards = {
+      {"#####RRGR", "#########", "#########", "#BY######", "#YB######", "#########", "#########", "#########",
+       "#########"},
+      {"RRGR#####", "#########", "#########", "######BY#", "######YB#", "#########", "#########", "#########",
+       "#########"},
+  };
+  for (const auto& rows : boards) {
+    Play(LevelBuilder(rows).Goal("N1", 9));
+    std::vector<BoardPosition> cells;
+    for (const BoardPosition cell : kAllPositions) {
+      if (ViewOfCell(cell)) cells.push_back(cell);
+    }
+    const double halfCell = (CellOnScreen({1, 0}).x - CellOnScreen({0, 0}).x) / 2;
+    for (const BoardPosition cell : cells) {
+      const double x = CellOnScreen(cell).x;
+      EXPECT_TRUE(x - halfCell >= 0 && x + halfCell <= Screen::kPortrait.x) << cell.x << ", " << cell.y << ": " << x;
+    }
+  }
 }
 
 }  // namespace
