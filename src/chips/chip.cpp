@@ -48,7 +48,7 @@ void Chip::OnSpawned() {
   isPlayingClickAnimation = isLockOnCrowMove = false;
   targetAttakMagicCrow = nullptr;
   StopBounceEffect();
-  if (GameMain::main) ++GameMain::main->gravity;
+  fallHold = BusyHold(&GameMain::gravity, "falling chip");
 
   Owner()->SetLocalScale(1);
   if (baseBlockAnimatedObject) baseBlockAnimatedObject->SetLocalPosition(Vec3{});
@@ -58,10 +58,8 @@ void Chip::OnSpawned() {
 
 void Chip::OnDespawned() {
   ParentRemove();
-  if (GameMain::main) {
-    if (isMatching) SetMatching(false);
-    if (move) --GameMain::main->gravity;
-  }
+  SetMatching(false);
+  fallHold.Release();
   Owner()->SetLocalScale(baseScale);
   if (auto* picture = Owner()->GetInChildren<SpriteRenderer>()) picture->color = kWhite;
 }
@@ -82,8 +80,8 @@ void Chip::ParentRemove() {
 
 void Chip::SetMatching(bool matching) {
   isMatching = matching;
-  int& count = GameMain::main->matching;
-  count = matching ? count + 1 : std::max(0, count - 1);
+  if (!matching) return matchHold.Release();
+  if (!matchHold.IsHeld()) matchHold = BusyHold(&GameMain::matching, "matching chip");
 }
 
 void Chip::SetMutekiTime(double sec) {
@@ -142,7 +140,7 @@ void Chip::FallTowards(const Vec3& target) {
     move = true;
     velocity = kFallStartVelocity;
     Owner()->SetLocalScale(dropScale);
-    ++GameMain::main->gravity;
+    fallHold = BusyHold(&GameMain::gravity, "falling chip");
   }
   velocity = std::min(velocity + acceleration * Time::DeltaTime(), velocityLimit);
   const double step = velocity * Time::DeltaTime();
@@ -168,8 +166,8 @@ void Chip::Land() {
   move = false;
   velocity = 0;
   Owner()->SetLocalScale(baseScale);
+  fallHold.Release();
   GameMain& game = *GameMain::main;
-  --game.gravity;
   // A chip that a block lets go of late falls with no event, and may take the last move with it.
   game.shuffleOrder = std::min(game.shuffleOrder, game.eventCount - 1);
   SetBoundEffect();

@@ -9,6 +9,7 @@
 #include "level/kinds/chip_type.h"
 #include "level/kinds/powerup.h"
 #include "level/kinds/side.h"
+#include "session/busy_hold.h"
 
 namespace trellway {
 
@@ -135,6 +136,8 @@ class Chip : public AnimationObject {
   Routine PlayHint(Tween motion, int eventCount);
 
   Ref<Animator> aniController;
+  BusyHold fallHold;   // Taken while `move` is set.
+  BusyHold matchHold;  // Taken while `isMatching` is set.
   bool isMatching = false;
   bool isMuteki = false;
   bool isPlayingClickAnimation = false;

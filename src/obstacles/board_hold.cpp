@@ -5,9 +5,9 @@
 
 namespace trellway {
 
-BoardHold::BoardHold(Kind kind) : game(GameMain::main), kind(kind) {
+BoardHold::BoardHold(Kind kind) : game(GameMain::main) {
   ++game->boardHoldCount;
-  if (kind == Kind::Moving) ++game->animate;
+  if (kind == Kind::Moving) moving = BusyHold(&GameMain::animate, "board move");
   game->isPlaying = false;
   game->isLockDrop = true;
 }
@@ -20,7 +20,7 @@ void BoardHold::Release() {
 void BoardHold::Drop() {
   GameMain* held = std::exchange(game, nullptr);
   if (!held) return;
-  if (kind == Kind::Moving) held->animate = std::max(0, held->animate - 1);
+  moving.Release();
   if (--held->boardHoldCount > 0) return;
   held->isLockDrop = false;
   if (!held->isGameResult) held->isPlaying = true;

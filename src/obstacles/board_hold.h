@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/ref.h"
+#include "session/busy_hold.h"
 
 namespace trellway {
 
@@ -27,7 +28,7 @@ class BoardHold {
   void Drop();
 
   Ref<GameMain> game;
-  Kind kind;
+  BusyHold moving;
 };
 
 }  // namespace trellway

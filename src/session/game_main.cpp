@@ -30,9 +30,11 @@ void GameMain::Reset() {
   Destroy(BoardManager::main->slotGroup);
 
   GameMain& game = *main;
-  game.animate = game.gravity = game.matching = game.rolling = 0;
+  game.animate = game.gravity = game.matching = game.rolling = game.fillingMilkEffectCount = 0;
+  game.throwingMoveEffectCount = game.throwingCollectItemCount = game.SpewingCandyFactoryCount = 0;
+  game.busyHolds.clear();
+  ++game.busyEra;
   game.eventCount = game.lastMovementId = game.swapEvent = game.shuffleOccurredCount = 0;
-  ResetBoard();
 
   game.isPlaying = game.isTurnResultEnd = game.firstChipGeneration = true;
   game.isGameResult = game.isBonusTime = game.outOfGame = game.PauseControl = false;
@@ -45,8 +47,6 @@ void GameMain::Reset() {
   game.UsedBoosterCount = game.UsedBoosterCountForSync = {};
   game.IsUseBooster = false;
 }
-
-void GameMain::ResetBoard() { main->fillingMilkEffectCount = 0; }
 
 void GameMain::SetScore(int value) {
   if (outOfGame) return;  // After a skipped bonus, chips go on bursting behind the popups.

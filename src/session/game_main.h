@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "board/match/solution.h"
@@ -75,7 +76,6 @@ class GameMain : public Component {
 
   // Reset begins a play and is for the first sub-board only; ResetBoard is for every sub-board.
   static void Reset();
-  static void ResetBoard();
 
   int Score() const { return score; }
   // Ignored once the result has been stored.
@@ -244,7 +244,7 @@ class GameMain : public Component {
   Template PrefabTutorialOutlineEffect;
   Template PrefabTutorialGuideCursor;
 
-  // ---- Busy counters: whoever raises one lowers it again, and the gates read them
+  // ---- Busy counters: raised and lowered only by a BusyHold, and read by the gates
 
   int animate = 0;
   int matching = 0;
@@ -254,6 +254,8 @@ class GameMain : public Component {
   int throwingMoveEffectCount = 0;
   int throwingCollectItemCount = 0;
   int SpewingCandyFactoryCount = 0;
+  std::map<std::string_view, int> busyHolds;  // The holds taken now, by name.
+  int busyEra = 0;                            // Raised when the counts are reset.
 
   // ---- The phase of the play
 

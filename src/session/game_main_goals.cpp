@@ -5,6 +5,7 @@
 #include "engine/motion/tween.h"
 #include "level/map_data.h"
 #include "services/analytics/app_event_manager.h"
+#include "session/busy_hold.h"
 #include "session/flight_object.h"
 #include "session/game_main.h"
 #include "session/hud/c_panel_game_ui.h"
@@ -106,7 +107,6 @@ void GameMain::ThrowCollectItem(Object* objThrowItem, CollectBlockType collectBl
   const CPanelGameUI* hud = CPanelGameUI::Instance();
   const Vec3 target = hud->GetCollectObjectGameCameraPosition(type);
   const double duration = CalculateThrowingTime(objThrowItem->Position(), target);
-  ++throwingCollectItemCount;
   if (!isWanted) {
     StartRoutine(WaitCompleteThrowCollectItem(duration, objThrowItem, type, pool, false));
     return;
@@ -141,8 +141,9 @@ Routine GameMain::ResetThrowingTerm() {
 Routine GameMain::WaitCompleteThrowCollectItem(double duration, Ref<Object> destroyItem,
                                                CollectBlockType collectBlockType, Ref<SpawnPool> pool,
                                                bool isCollectItem) {
+  BusyHold flying(&GameMain::throwingCollectItemCount, "goal item");
   co_await Seconds(duration);
-  --throwingCollectItemCount;
+  flying.Release();
   if (destroyItem.SameLife()) RemoveThrowCollectItem(destroyItem, pool);
   if (isCollectItem) DecreaseCollect(collectBlockType, false);
 }

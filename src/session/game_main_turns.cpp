@@ -13,6 +13,7 @@
 #include "obstacles/blocks/dig.h"
 #include "services/analytics/app_event_manager.h"
 #include "services/global_setting.h"
+#include "session/busy_hold.h"
 #include "session/game_main.h"
 #include "session/hud/c_panel_game_ui.h"
 #include "shell/sound_sfx.h"
@@ -170,7 +171,7 @@ Routine GameMain::ShowTextEffect(SpawnStringEffectType effectTextType) {
   if (effectTextType == SpawnStringEffectType::TextEffectShuffle) SoundSFX::Play(SFXIndex::Shuffle);
 
   const Ref<Object> text = SpawnStringEffect::SpawnAt(effectTextType, Camera::Main()->Owner()->Position());
-  ++animate;
+  BusyHold showing(&GameMain::animate, "text effect");
   co_await NextFrame();
 
   if (isParty && BoardManager::main->slotGroup) LaunchFinale();
@@ -179,7 +180,6 @@ Routine GameMain::ShowTextEffect(SpawnStringEffectType effectTextType) {
   co_await Seconds(seconds);
 
   if (isParty) CPanelGameUI::Instance()->ObjTouchToSkipEndBonusTime->SetActive(isBonusTime);
-  --animate;
 }
 
 void GameMain::AddExtraMoves() {

@@ -24,9 +24,9 @@ std::string DescribeStall() {
   std::string text = fmt::format("scene {}, popups [{}]", SceneName(), fmt::join(OpenPopupNames(), ", "));
   if (!IsInLevel()) return text;
   const GameMain& game = *GameMain::main;
-  return fmt::format("{}, playing {}, turn over {}, result {}, goal items in flight {}; {}", text, game.isPlaying,
-                     game.isTurnResultEnd, game.isGameResult, game.throwingCollectItemCount,
-                     fmt::join(CheckBoard(), "; "));
+  return fmt::format("{}, playing {}, turn over {}, result {}, goal items in flight {}, holds taken: {}; {}", text,
+                     game.isPlaying, game.isTurnResultEnd, game.isGameResult, game.throwingCollectItemCount,
+                     HoldsTaken(), fmt::join(CheckBoard(), "; "));
 }
 
 }  // namespace

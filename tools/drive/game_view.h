@@ -61,5 +61,7 @@ Vec2 CellOnScreen(BoardPosition cell);
 
 // What is wrong with a board that is still; empty when all is well.
 std::vector<std::string> CheckBoard();
+// The names of the holds that keep the level's busy counts raised, such as "swap" or "2 falling chip"; or "none".
+std::string HoldsTaken();
 
 }  // namespace trellway

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "level/map_data.h"
 #include "obstacles/blocks/rock_candy.h"
+#include "session/busy_hold.h"
 #include "session/game_main.h"
 #include "session/hud/c_panel_game_ui.h"
 #include "shell/sound_sfx.h"
@@ -162,11 +163,7 @@ void Slot::SplashMilk() {
     Object* splash = SpawnStringEffect::SpawnUnder(kind, Owner());
     splash->SetLocalRotation(SplashAngle(side));
     ReturnToPool(splash, fillingMilkEffectTime);
-    ++GameMain::main->fillingMilkEffectCount;
-    CallLater(fillingMilkEffectTime, [] {
-      int& running = GameMain::main->fillingMilkEffectCount;
-      running = std::max(0, running - 1);
-    });
+    StartRoutine(BusyHold::For(&GameMain::fillingMilkEffectCount, "milk splash", fillingMilkEffectTime));
   };
   const auto isFull = [this](Side side) { return nearSlot[side] && nearSlot[side]->IsFilledSweet; };
 

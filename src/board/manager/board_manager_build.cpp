@@ -51,7 +51,6 @@ void BoardManager::CreateBoard() {
   RemoveBoard();
   boardData = MapData::main->CurrentMapBoardData();
   boardData->InitForGamePlay();
-  GameMain::ResetBoard();
   if (CurrentMapIndex == 0) GameMain::Reset();
 
   GenerateSlots();

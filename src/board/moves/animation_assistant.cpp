@@ -8,6 +8,7 @@
 #include "engine/time.h"
 #include "level/map_data.h"
 #include "services/analytics/app_event_manager.h"
+#include "session/busy_hold.h"
 #include "session/game_main.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound_sfx.h"
@@ -110,7 +111,7 @@ Routine AnimationAssistant::SwapRoutine(Ref<Chip> a, Ref<Chip> b, Side side) {
   NoteFirstMove(swap);
   game->EventCounter();
   game->TurnStart();
-  ++game->animate;
+  BusyHold swapping(&GameMain::animate, "swap");
   swaping = true;
   SoundSFX::Play(SFXIndex::BlockSwap);
 
@@ -119,12 +120,12 @@ Routine AnimationAssistant::SwapRoutine(Ref<Chip> a, Ref<Chip> b, Side side) {
     swap.Place(progress / swapDuration, 1);
     progress += Time::DeltaTime();
     co_await NextFrame();
-    if (!swap.IsIntact()) co_return EndSwap();
+    if (!swap.IsIntact()) co_return EndSwap(swapping);
   }
   swap.Arrive(1);
 
   if (swap.isMix) {
-    EndSwap();
+    EndSwap(swapping);
     StartMix(swap, side);
     co_return game->TurnEnd();
   }
@@ -142,18 +143,18 @@ Routine AnimationAssistant::SwapRoutine(Ref<Chip> a, Ref<Chip> b, Side side) {
       swap.Place(Clamp01(progress / swapDuration), -1);
       progress -= Time::DeltaTime();
       co_await NextFrame();
-      if (!swap.IsIntact()) co_return EndSwap();
+      if (!swap.IsIntact()) co_return EndSwap(swapping);
     }
     swap.Arrive(0);
     swap.slotB->SetChip(b);
     swap.slotA->SetChip(a);
   }
   game->firstChipGeneration = false;
-  EndSwap();
+  EndSwap(swapping);
 }
 
-void AnimationAssistant::EndSwap() {
-  --GameMain::main->animate;
+void AnimationAssistant::EndSwap(BusyHold& swapping) {
+  swapping.Release();
   swaping = false;
 }
 

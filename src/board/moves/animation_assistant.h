@@ -7,6 +7,7 @@
 
 namespace trellway {
 
+class BusyHold;
 class Chip;
 class Slot;
 
@@ -29,7 +30,7 @@ class AnimationAssistant : public Component {
  private:
   Routine SwapRoutine(Ref<Chip> a, Ref<Chip> b, Side side);
   Routine TeleportRoutine(Ref<Chip> chip, Ref<Slot> target);
-  void EndSwap();
+  void EndSwap(BusyHold& swapping);
 
   bool swaping = false;
   Ref<Chip> shaken;

@@ -61,7 +61,7 @@ void PickUpJellyInSquare(Blast& blast) {
 void LargeCandyMixEffect::Rolling(Side sideDirection, Slot* holdingSlotA, Slot* holdingSlotB) {
   Blast blast(Cell(), id);
   blast.scoreType = ScoreType::Match3;
-  ++GameMain::main->rolling;
+  CountRollStart();
   ParentRemove();
   StartRoutine(Roll(blast, sideDirection, holdingSlotA, holdingSlotB));
   SoundSFX::PlayCap(SFXIndex::CandyBombStart);

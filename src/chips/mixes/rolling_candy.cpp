@@ -22,6 +22,7 @@ void RollingCandy::OnSpawned() {
 void RollingCandy::OnDisable() {
   rollingSound.Stop();
   HideRollingCandy();
+  rolling.Release();
 }
 
 void RollingCandy::ShowRollingCandy(SpawnStringBlockType kind, Side direction) {
@@ -45,8 +46,10 @@ void RollingCandy::Trample(Slot* cell) {
   listTrampledSlotGravity.emplace_back(cell);
 }
 
+void RollingCandy::CountRollStart() { rolling = BusyHold(&GameMain::rolling, "candy roll"); }
+
 void RollingCandy::CountRollOver() {
-  --GameMain::main->rolling;
+  rolling.Release();
   GameMain::main->EventCounter();
 }
 

@@ -6,6 +6,7 @@
 #include "chips/mixes/bomb_mix_effect.h"
 #include "level/board_position.h"
 #include "platform/audio/sound_manager.h"
+#include "session/busy_hold.h"
 
 namespace trellway {
 
@@ -15,7 +16,7 @@ class RollingCandy : public BombMixEffect {
   static constexpr double RollingMoveDelay = 0.2;
 
   void OnSpawned() override;
-  // However the roll ends, its sound and the candy that is seen end with it.
+  // However the roll ends, its sound, the candy that is seen and its busy count end with it.
   void OnDisable() override;
 
  protected:
@@ -26,12 +27,16 @@ class RollingCandy : public BombMixEffect {
   Routine RollTo(BoardPosition position);
   // Lets nothing fall into the cell until the roll resumes it.
   void Trample(Slot* cell);
-  // The roll no longer keeps the board busy.
-  static void CountRollOver();
+  // The roll keeps the board busy until it is over, or its candy goes.
+  void CountRollStart();
+  void CountRollOver();
 
   std::vector<Ref<Slot>> listTrampledSlotGravity;
   Ref<Object> objRollingCandy;
   SoundSource rollingSound;
+
+ private:
+  BusyHold rolling;
 };
 
 }  // namespace trellway

@@ -50,7 +50,7 @@ void SmallCandyMixEffect::Rolling(Side sideDirection) {
   AfterRollingObjectCreate();
   SoundSFX::PlayCap(SFXIndex::CandyBombStart);
   rollingSound = SoundSFX::PlayCap(SFXIndex::CandyBombRollingLoop);
-  ++GameMain::main->rolling;
+  CountRollStart();
   StartRoutine(Roll(blast, sideDirection, startSlot));
 }
 

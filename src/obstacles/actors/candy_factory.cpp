@@ -6,6 +6,7 @@
 #include "chips/simple_chip.h"
 #include "data/booster_type.h"
 #include "engine/motion/animator.h"
+#include "session/busy_hold.h"
 #include "session/game_main.h"
 #include "shell/sound_sfx.h"
 #include "shell/util/utils.h"
@@ -75,9 +76,9 @@ Routine CandyFactory::SpreadJam(bool isExplode, bool beInterval) {
   } while (!game->CanISpewCandyFactory());
 
   SetTrigger("EndWating");
-  ++game->SpewingCandyFactoryCount;
+  BusyHold spewing(&GameMain::SpewingCandyFactoryCount, "candy factory");
   co_await ThrowJam(SpewCandyCount * (isExplode ? kBoosterFactor : 1), beInterval);
-  --game->SpewingCandyFactoryCount;
+  spewing.Release();
 
   needCreateCandyCount = CreateCount;
   co_await game->WaitFor(&GameMain::CanIWait);

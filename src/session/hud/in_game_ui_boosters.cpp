@@ -9,6 +9,7 @@
 #include "level/map_data.h"
 #include "session/boosters/booster.h"
 #include "session/boosters/button_booster.h"
+#include "session/busy_hold.h"
 #include "session/flight_object.h"
 #include "session/game_main.h"
 #include "session/hud/c_panel_game_ui.h"
@@ -144,14 +145,14 @@ Routine InGameUIOrientationVariable::BuyEffect(Delivery delivery) {
 
   const bool isDigging = MapData::main->target == GoalTarget::Digging;
   const Vec3 start = isDigging ? delivery.startPos : Camera::Main()->Owner()->Position();
-  ++game->throwingMoveEffectCount;
+  BusyHold flying(&GameMain::throwingMoveEffectCount, "bought item");
   if (Object* item = SpawnFlightObject(delivery.EffectType, start)) {
     if (bringsMoves && moveIcons.contains(delivery.NumOfItem)) {
       item->GetInChildren<SpriteRenderer>()->sprite = moveIcons.at(delivery.NumOfItem);
     }
     co_await Fly(item, delivery.effTargetObject);
   }
-  --game->throwingMoveEffectCount;
+  flying.Release();
 
   SoundSFX::Play(SFXIndex::IncreaseBooster);
   if (bringsMoves) {

@@ -1,8 +1,13 @@
+#include "board/board_geometry.h"
+#include "board/cells/slot.h"
+#include "board/manager/board_manager.h"
+#include "chips/chip.h"
 #include "chips/pools/spawn_string_effect.h"
 #include "engine/draw/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "play/session/session_test.h"
+#include "session/busy_hold.h"
 #include "session/hud/c_panel_game_ui.h"
 #include "session/hud/in_game_ui_collect_block.h"
 #include "session/hud/in_game_ui_orientation_portrait.h"
@@ -200,6 +205,24 @@ TEST_F(TurnTest, AnUnplayableLevelLeavesThePlayerInTheLobbyWithAnAlarm) {
     EXPECT_EQ(Player().BoosterCount, stock);
     OpenLobby();
   }
+}
+
+TEST_F(TurnTest, AChipThatGoesInMidFallNoLongerKeepsTheBoardBusy) {
+  Play(RedRows().Goal("N1", 9));
+  Chip* chip = BoardManager::main->GetSlot(8, 0)->GetChip();
+  chip->Owner()->SetPosition(chip->Owner()->Position() + Vec3{0, 2 * kCellSize, 0});
+  Wait(0.1);
+  ASSERT_EQ(Session().gravity, 1);
+  Destroy(chip->Owner());  // As the chips of a sub-board that is left behind go.
+  Settle();
+  EXPECT_EQ(Session().gravity, 0);
+  EXPECT_TRUE(IsBoardReady());
+}
+
+TEST_F(TurnTest, ABoardThatNeverSettlesSaysWhichHoldIsStillTaken) {
+  Play(RedRows().Goal("N1", 9));
+  Session().StartRoutine(BusyHold::For(&GameMain::rolling, "candy roll", 1000));
+  EXPECT_THAT([&] { Settle(); }, testing::ThrowsMessage<DriverError>(testing::HasSubstr("holds taken: candy roll")));
 }
 
 }  // namespace
