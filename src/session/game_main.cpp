@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "board/cells/slot.h"
 #include "board/manager/board_manager.h"
 #include "chips/pools/pool_manager.h"
 #include "level/map_data.h"
 #include "session/hud/c_panel_game_ui.h"
+#include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_control_manager.h"
 #include "shell/sound_sfx.h"
 #include "shell/util/utils.h"
@@ -46,6 +48,14 @@ void GameMain::Reset() {
   game.reachedTheTarget = false;
   game.UsedBoosterCount = game.UsedBoosterCountForSync = {};
   game.IsUseBooster = false;
+}
+
+bool GameMain::MayPlayerAct() {
+  const PopupManager* popups = PopupManager::Instance();
+  return isPlaying && !isGameResult && !PauseControl && CanIWait() && isTurnResultEnd && !isConnectedTrellway &&
+         !canBombCandyFactory && moveCount >= 1 && !IsGameSuccess(/*isPreValueCheck=*/true) && !popups->CurrentPopup &&
+         !popups->IsOpenPopupNow() && Slot::isFirstJellyComplete && currentTurn != VSTurn::CPU &&
+         IsCompletedThrowCollectItem() && !isFirstBoardSetting && !doingStartCameraTween && !IsMovingNextMap;
 }
 
 void GameMain::SetScore(int value) {

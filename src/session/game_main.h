@@ -96,6 +96,9 @@ class GameMain : public Component {
   bool IsCompletedThrowCollectItem() const { return throwingCollectItemCount == 0; }
   bool CanMoveBoard() const { return fillingMilkEffectCount == 0; }
   bool CanISpewCandyFactory() const { return SpewingCandyFactoryCount == 0; }
+  // May the player act now: swap, or use a booster. Every gate for the player's input asks this. Like
+  // IsGameSuccess, which it asks, it updates `reachedTheTarget`.
+  bool MayPlayerAct();
   // Ends once the gate has held without a break for that long: `co_await WaitFor(&GameMain::CanIWait)`.
   Routine WaitFor(Gate gate, double seconds = kSettleSeconds);
 

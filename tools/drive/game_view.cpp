@@ -114,12 +114,7 @@ bool IsInLevel() {
          BoardManager::main->slotGroup;
 }
 
-bool IsBoardReady() {
-  if (!IsInLevel() || Sheet::Waiting()) return false;
-  const GameMain& game = *GameMain::main;
-  return ControlAssistant::AcceptsSwaps() && game.CanIWait() && game.IsCompletedThrowCollectItem() &&
-         !game.isGameResult && !game.isFirstBoardSetting && !game.doingStartCameraTween && !game.IsMovingNextMap;
-}
+bool IsBoardReady() { return IsInLevel() && !Sheet::Waiting() && GameMain::main->MayPlayerAct(); }
 
 bool IsBoosterArmed() {
   return std::ranges::any_of(TreeRoot()->GetAllInChildren<TargetedBooster>(), &Booster::onSelect);

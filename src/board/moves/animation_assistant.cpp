@@ -63,9 +63,8 @@ struct Swap {
 bool IsFree(const Chip* chip) { return chip && chip->Cell() && !chip->Cell()->GetBlock(); }
 
 bool MaySwap(const Chip* a, const Chip* b) {
-  const GameMain& game = *GameMain::main;
   return IsFree(a) && IsFree(b) && a->chipType != ChipType::MouseChip && b->chipType != ChipType::MouseChip &&
-         game.CanIAnimate() && game.MoveCount() >= 1 && !PopupManager::Instance()->IsOpenPopupNow();
+         GameMain::main->MayPlayerAct();
 }
 
 // Analytics wants to know whether the first move followed the tutorial.

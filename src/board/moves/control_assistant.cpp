@@ -33,13 +33,7 @@ Side SideOfNeighbour(const Slot* from, const Slot* neighbour) {
 
 }  // namespace
 
-bool ControlAssistant::AcceptsSwaps() {
-  GameMain* game = GameMain::main;
-  return game && game->isPlaying && !game->isGameResult && !game->PauseControl && game->CanIWait() &&
-         game->isTurnResultEnd && !game->isConnectedTrellway && !game->canBombCandyFactory && game->MoveCount() != 0 &&
-         !game->IsGameSuccess(/*isPreValueCheck=*/true) && !PopupManager::Instance()->CurrentPopup &&
-         Slot::isFirstJellyComplete;
-}
+bool ControlAssistant::AcceptsSwaps() { return GameMain::main && GameMain::main->MayPlayerAct(); }
 
 void ControlAssistant::Update() {
   const GameMain* game = GameMain::main;

@@ -134,11 +134,7 @@ void Booster::Update() {
 
 int Booster::Stock() const { return PlayerDataManager::Instance()->BoosterCount[boosterType]; }
 
-bool Booster::IsLevelReady() {
-  const GameMain& game = *GameMain::main;
-  return game.isPlaying && game.CanIWait() && !game.isGameResult && game.CurrentTurn() != VSTurn::CPU &&
-         !game.isConnectedTrellway;
-}
+bool Booster::IsLevelReady() { return GameMain::main->MayPlayerAct(); }
 
 bool Booster::CheckEnableBooster(bool isTutorial) const {
   if (!isTutorial && !IsLevelReady()) return false;

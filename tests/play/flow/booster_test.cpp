@@ -277,5 +277,16 @@ TEST_F(PreBoosterTest, AChoiceIsRememberedUntilTakenBackButRunsOnlyWhileInStock)
   EXPECT_EQ(Stock(PrePlusMove), 0) << "bought with no coins";
 }
 
+TEST_F(BoosterTest, NoBoosterIsTakenOnceTheGoalIsReachedAndItsItemsAreStillFlying) {
+  Play(LevelBuilder({"# # # # # B B Y B", "#########", "R R G R"}).Gid(kPlainLevel).Goal("N1", 3));
+  const int hammers = Stock(Hammer);
+  Game().Swap({3, 0}, {2, 0});
+  ASSERT_TRUE(Game().WaitUntil([] { return Session().CanIWait() && !Session().IsCompletedThrowCollectItem(); }, 5));
+  Game().Tap("BoosterHammer");
+  EXPECT_FALSE(IsArmed());
+  RunUntil([] { return CurrentResult() == PlayResult::Won; });
+  EXPECT_EQ(Stock(Hammer), hammers);
+}
+
 }  // namespace
 }  // namespace trellway

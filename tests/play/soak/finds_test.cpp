@@ -36,11 +36,15 @@ TEST_F(SoakFindTest, ABoosterDoesNotStrikeWhileTheObstaclesHaveTheirGo) {
   Play(LevelBuilder({"R R G R # B B Y B", "# # # # # # # # #", "N0R # P # # # # # #"}).Goal("N1", 9));
   Game().Swap({3, 2}, {2, 2});
   ASSERT_TRUE(Game().WaitUntil([] { return GameMain::main->Score() > 0 && GameMain::main->CanIWait(); }));
+  // The turn is not over until the obstacles have had their go, so the player may not act yet.
   Game().TapBooster("Hammer");
-  ASSERT_TRUE(IsBoosterArmed());
+  EXPECT_FALSE(IsBoosterArmed());
   ASSERT_TRUE(Game().WaitUntil([] { return GameMain::main->boardHoldCount > 0; }, 1));
   TapCell({2, 0});
   EXPECT_EQ(Cell(2, 0).chip, "N6");
+  Settle();
+  Game().TapBooster("Hammer");
+  EXPECT_TRUE(IsBoosterArmed());
 }
 
 TEST_F(SoakFindTest, PlayGoesOnWhenABagVanishesInMidShot) {
