@@ -69,7 +69,9 @@ void Driver::StartLevel(int gid) {
   const bool started = WaitUntil([&] {
     if (scenes->IsLoadingScene) return false;
     if (popups->CurrentPopupType == PopupType::PopupLiteTutorial) popups->CurrentPopup->OnEventClose();
-    return popups->CurrentPopupType != PopupType::PopupGameMessageStart;
+    // A board that is left at once is gone for a frame before its successor is built.
+    const bool isSettledIn = IsInLevel() || scenes->CurrentSceneType != SceneType::Game;
+    return popups->CurrentPopupType != PopupType::PopupGameMessageStart && isSettledIn;
   });
   if (!started || !IsInLevel()) throw DriverError(fmt::format("level {} did not start", gid));
 }

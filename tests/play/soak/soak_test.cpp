@@ -30,6 +30,11 @@ TEST(SoakSlice, AnEndlessCascadeIsLeftThoughAPopupIsOpen) {
   EXPECT_THAT(report.transcript, testing::Contains("an endless cascade"));
 }
 
+// The milk crosses the first board as the start message leaves, and the next board is built the frame after.
+TEST(SoakSlice, ALevelThatGoesOnToItsNextBoardAsItStartsIsPlayed) {
+  EXPECT_EQ(Soak({SoakKind::Generated, 110337}).fault, std::nullopt);
+}
+
 using LedgerTest = GameTest;
 
 TEST_F(LedgerTest, RefusesAChangeWithNoReasonAndOneThatIsNotSaved) {
