@@ -1,6 +1,7 @@
 #include "chips/mixes/bomb_mix_effect.h"
 
 #include <algorithm>
+#include <array>
 
 #include "board/cells/slot.h"
 #include "chips/blast.h"
@@ -108,15 +109,23 @@ Blast BombMixEffect::BeginPattern() {
   return {Cell(), id, subId};
 }
 
-void BombMixEffect::PaintSpecials(Object* effect, std::string_view stem, std::string_view sprite,
-                                  std::initializer_list<int> colors) {
-  auto color = colors.begin();
+void BombMixEffect::PaintSpecials(Object* effect, std::initializer_list<Look> looks) {
+  const auto isBomb = [](std::string_view name) {
+    return std::ranges::any_of(std::array{ChipType::HBomb, ChipType::VBomb, ChipType::SimpleBomb},
+                               [name](ChipType kind) { return name.starts_with(std::string(SpriteOf(kind)) + "_"); });
+  };
+  auto look = looks.begin();
   for (SpriteRenderer* picture : effect->GetAllInChildren<SpriteRenderer>()) {
-    const std::string_view name = picture->sprite.Name();
-    if (!name.starts_with(stem) || name.substr(stem.size(), 1) != "_" || color == colors.end()) continue;
-    if (IsColorId(*color)) picture->sprite = Sprite(ColoredSpriteName(sprite, *color));
-    if (std::next(color) != colors.end()) ++color;
+    if (!isBomb(picture->sprite.Name()) || look == looks.end()) continue;
+    if (IsColorId(look->color)) picture->sprite = Sprite(ColoredSpriteName(look->sprite, look->color));
+    if (std::next(look) != looks.end()) ++look;
   }
+}
+
+std::string_view BombMixEffect::SpriteOf(ChipType kind) {
+  if (kind == ChipType::HBomb) return "candy_row";
+  if (kind == ChipType::VBomb) return "candy_column";
+  return "candy_area";
 }
 
 void BombMixEffect::Release() {

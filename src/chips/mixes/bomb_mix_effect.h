@@ -52,10 +52,15 @@ class BombMixEffect : public Chip {
   Blast BeginPattern();
   // Ends the pattern and releases the mix.
   void Release();
-  // The effect stands in for the swapped specials with pictures of one kind and colour: each picture whose sprite
-  // begins with `stem` becomes `sprite` in the next of `colors`, and the last colour holds for any further ones.
-  static void PaintSpecials(Object* effect, std::string_view stem, std::string_view sprite,
-                            std::initializer_list<int> colors);
+  struct Look {
+    std::string_view sprite;  // Such as "candy_row", to be coloured.
+    int color;
+  };
+  // The effect stands in for the swapped specials with pictures of bombs, which keep the looks of their last use
+  // when pooled: each picture of a bomb, in tree order, takes the next of `looks`, and the last holds for the rest.
+  static void PaintSpecials(Object* effect, std::initializer_list<Look> looks);
+  // The picture of a bomb of that kind.
+  static std::string_view SpriteOf(ChipType kind);
 
  private:
   static BombMixEffect* Place(Slot* cell, SpawnStringBlockType kind);

@@ -31,7 +31,7 @@ constexpr double kCrossAftermath = 0.12;
 Routine SimpleSimpleMixEffect::MixEffect() {
   const Blast blast = BeginPattern();
   Object* effect = SpawnStringEffect::Play(Effect::BombBombMixCrush, Owner()->Position(), kSquareEffectSeconds);
-  PaintSpecials(effect, "candy_area", "candy_area", {id, subId});
+  PaintSpecials(effect, {{SpriteOf(ChipType::SimpleBomb), id}, {SpriteOf(ChipType::SimpleBomb), subId}});
   co_await Seconds(kSquareWindUp);
 
   SoundSFX::Play(SFXIndex::SimpleSimpleBombMix);
@@ -53,9 +53,9 @@ Routine WideSweepMixEffect::MixEffect() {
     Object* effect = SpawnStringEffect::Play(isRow ? Effect::HBombBombMixCrush : Effect::VBombBombMixCrush,
                                              Owner()->Position(), kWideEffectSeconds);
     const bool isAreaFirst = swapped.a == ChipType::SimpleBomb;
-    const std::string_view line = isRow ? "candy_row" : "candy_column";
-    PaintSpecials(effect, line, line, {isAreaFirst ? subId : id});
-    PaintSpecials(effect, "candy_area", "candy_area", {isAreaFirst ? id : subId});
+    // The area bomb stands first, and the line bomb and the riders of its beams after it.
+    PaintSpecials(effect, {{SpriteOf(ChipType::SimpleBomb), isAreaFirst ? id : subId},
+                           {SpriteOf(isRow ? ChipType::HBomb : ChipType::VBomb), isAreaFirst ? subId : id}});
   }
   SoundSFX::Play(SFXIndex::HVBombSimpleBombMix);
   co_await Seconds(kWideWindUp);
@@ -79,7 +79,8 @@ Routine HVBombMixEffect::MixEffect() {
   const Blast blast = BeginPattern();
   if (HasColor()) {
     const Effect effect = isCandyMix ? OfColor(Effect::SmallCandyHVMixRemoveRed, id) : Effect::HVBombMixCrush;
-    SpawnStringEffect::Play(effect, Owner()->Position(), kCrossEffectSeconds);
+    Object* shown = SpawnStringEffect::Play(effect, Owner()->Position(), kCrossEffectSeconds);
+    PaintSpecials(shown, {{SpriteOf(swapped.a), id}, {SpriteOf(swapped.b), subId}});
   }
   SoundSFX::Play(SFXIndex::HVBombMix);
   const Ref<Slot> cell = Cell();

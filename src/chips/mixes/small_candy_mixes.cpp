@@ -26,9 +26,8 @@ void SmallCandyAfterMixEffect::AttachLineEffect(SpawnStringEffectType lineRed) {
 
 // The effects show a row bomb, which stands for whichever line bomb was swapped.
 void SmallCandyAfterMixEffect::PaintCarriedBomb(Object* effect) const {
-  if (swapped.a == ChipType::VBomb || swapped.b == ChipType::VBomb) {
-    PaintSpecials(effect, "candy_row", "candy_column", {id});
-  }
+  const bool isColumn = swapped.a == ChipType::VBomb || swapped.b == ChipType::VBomb;
+  PaintSpecials(effect, {{SpriteOf(isColumn ? ChipType::VBomb : ChipType::HBomb), id}});
 }
 
 Chip* SmallCandyAfterMixEffect::GetAfterChipEffect(SpawnStringBlockType kind) const {

@@ -52,6 +52,13 @@ void CrossBlast(Effect& e) {
 }
 
 // The mix paints the swapped pair's colours over the stand-ins that these draw.
+// Two line bombs side by side, in any direction and colour that the mix paints them in, go off as one cross.
+void LinePairBlast(Effect& e) {
+  for (const double x : {-24.0, 24.0})
+    Effect(e).OverOtherEffects().At({x, 0}).For(0.15).Figure("candy_row_red", Motion::Charge, 1.1);
+  CrossBlast(e.At({}));
+}
+
 void WideBlast(Effect& e, double degrees, std::string_view bomb) {
   Effect(e).OverOtherEffects().At({-30, 0}).For(0.3).Figure("candy_area_red", Motion::Charge, 1.2);
   WindUp(e.OverOtherEffects().At({22, 0}), bomb, 0.3, 1.5);
@@ -159,7 +166,7 @@ void RegisterCandyEffects() {
       {BombBombMixCrush, Color::Hex(0xff8a2b), 1.2, DoubleBombBlast},
       {HBombBombMixCrush, Color::Hex(0xff8a2b), 1.6, [](Effect& e) { WideBlast(e, kRow, "candy_row_orange"); }},
       {VBombBombMixCrush, Color::Hex(0xff8a2b), 1.6, [](Effect& e) { WideBlast(e, kColumn, "candy_column_orange"); }},
-      {HVBombMixCrush, Color::Hex(0x4fd2ff), 1.5, CrossBlast},
+      {HVBombMixCrush, Color::Hex(0x4fd2ff), 1.5, LinePairBlast},
       {RainbowRainbowMixRemove, kSunlight, 1.9, RainbowShockWave},
       {CandyCrush, kCandyPink, 0.6, [](Effect& e) { Explode(e.Figure("candy_roller", Motion::Pop, kChipScale), 170); }},
       {LargeCandyCrush, kCandyPink, 0.6, [](Effect& e) { Explode(e.Figure("candy_roller_large", Motion::Pop), 400); }},

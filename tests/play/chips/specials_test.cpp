@@ -86,6 +86,9 @@ TEST_F(SpecialsTest, AMixShowsTheTwoSwappedSpecialsInTheirOwnColours) {
       {"GB", "BH", {"candy_area_green", "candy_row_blue"}},
       {"PV", "YB", {"candy_column_purple", "candy_area_yellow"}},
       {"C", "GV", {"candy_column_green"}},
+      {"C", "GH", {"candy_row_green"}},  // The same pooled effects again, in their new looks.
+      {"RH", "GV", {"candy_row_red", "candy_column_green"}},
+      {"BV", "YV", {"candy_column_blue", "candy_column_yellow"}},
   };
   for (const auto& [first, second, shown] : mixes) {
     SCOPED_TRACE(first + " " + second);
