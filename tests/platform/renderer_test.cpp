@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <numbers>
+#include <set>
 
 #include "platform/pictures.h"
 #include "platform/platform_fixture.h"
@@ -34,10 +35,13 @@ struct CountingTarget : MemoryTarget {
     return MemoryTarget::CreateTexture(width, height);
   }
 
+  void Present(std::span<const SDL_Rect> changed) override { presented.emplace_back(changed.begin(), changed.end()); }
+
   int batches = 0;
   int quads = 0;
   Vec2 firstUv;
   std::vector<bool> opaqueBatches;
+  std::vector<std::vector<SDL_Rect>> presented;
   std::function<void()> onCreateTexture;
 };
 
@@ -252,6 +256,51 @@ TEST_F(RendererTest, ALetterLiesOverItsOutlineAndItsShadowUnderBothInTwoQuads) {
   EXPECT_THAT((std::array{At(50, 50), At(50, 40), At(42, 50), At(50, 18), At(50, 12), At(30, 50)}),
               ElementsAre(0xff0000, 0xff0000, 0x00ff00, 0x00ff00, 0x0000ff, 0));
   EXPECT_EQ(target.quads, 2);
+}
+
+// A screen of 100 units on 640 pixels, so that a unit is 6.4 pixels and a tile 10 units.
+TEST_F(RendererTest, AStillFrameDrawsAndShowsNothingAndAMovedSpriteRedrawsOnlyTheTilesItLeftAndEntered) {
+  CountingTarget large{640, 640};
+  Renderer tracked{large, GetSettings().assetDir};
+  const Sprite candy("candy_red");
+  Add({{}, kScreen}, {0.2, 0.3, 0.4});
+  // Well inside the tile of column 1 and row 2 from the top, and then inside that of column 4 and row 4.
+  Add({{12.5, 72.5}, {17.5, 77.5}}, kWhite, candy.Data());
+  const auto tilesOf = [](const std::vector<SDL_Rect>& areas) {
+    std::set<std::pair<int, int>> tiles;
+    for (const SDL_Rect& area : areas) {
+      for (int y = area.y; y < area.y + area.h; y += Renderer::kTileSize) {
+        for (int x = area.x; x < area.x + area.w; x += Renderer::kTileSize)
+          tiles.emplace(x / Renderer::kTileSize, y / Renderer::kTileSize);
+      }
+    }
+    return tiles;
+  };
+  const auto draw = [&] {
+    large.quads = large.batches = 0;
+    large.presented.clear();
+    return [](std::span<const SDL_Rect> areas) {
+      return std::vector<SDL_Rect>(areas.begin(), areas.end());
+    }(tracked.Draw(list));
+  };
+
+  EXPECT_EQ(tilesOf(draw()).size(), 100) << "the first frame is drawn whole";
+  EXPECT_THAT(draw(), testing::IsEmpty());
+  EXPECT_EQ(large.quads, 0);
+  EXPECT_THAT(large.presented, testing::IsEmpty());
+
+  for (DrawVertex& corner : std::get<DrawQuad>(list.items[1].shape).corners) corner.position += Vec2{30, -20};
+  const std::vector<SDL_Rect> moved = draw();
+  EXPECT_THAT(tilesOf(moved), ElementsAre(std::pair{1, 2}, std::pair{4, 4}));
+  EXPECT_EQ(large.quads, 3) << "the backdrop in both tiles and the candy in its new one";
+  ASSERT_EQ(large.presented.size(), 1);
+  EXPECT_EQ(tilesOf(large.presented[0]), tilesOf(moved));
+  CountingTarget whole{640, 640};
+  Renderer(whole, GetSettings().assetDir).Draw(list);
+  EXPECT_TRUE(whole.Pixels() == large.Pixels());
+
+  tracked.DrawWholeNext();
+  EXPECT_EQ(tilesOf(draw()).size(), 100) << "as after the window was exposed";
 }
 
 TEST_F(RendererTest, TextWrapsAndShrinksIntoItsBox) {

@@ -1,6 +1,8 @@
 #include "platform/video/gpu_target.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -27,6 +29,35 @@ struct GpuTexture : Texture {
 GpuTarget::GpuTarget(SDL_Window* window) : renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
   if (!renderer) throw std::runtime_error(fmt::format("cannot draw on this display: {}", SDL_GetError()));
   SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend());
+  copy = FindSubBufferCopy(renderer.get());
+  if (!copy.currentDrawable) copy = {};
+}
+
+GpuTarget::SubBufferCopy GpuTarget::FindSubBufferCopy(SDL_Renderer* renderer) {
+  constexpr int kScreenAttribute = 0x800c;  // Of a context.
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl" ||
+      !SDL_GL_GetCurrentContext()) {
+    return {};
+  }
+  const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+  const auto currentDisplay = reinterpret_cast<void* (*)()>(find("glXGetCurrentDisplay"));
+  const auto currentContext = reinterpret_cast<void* (*)()>(find("glXGetCurrentContext"));
+  const auto queryContext = reinterpret_cast<int (*)(void*, void*, int, int*)>(find("glXQueryContext"));
+  const auto extensions = reinterpret_cast<const char* (*)(void*, int)>(find("glXQueryExtensionsString"));
+  if (!currentDisplay || !currentContext || !queryContext || !extensions) return {};
+  void* display = currentDisplay();
+  void* context = currentContext();
+  int screen = 0;
+  if (!display || !context || queryContext(display, context, kScreenAttribute, &screen) != 0) return {};
+  const char* names = extensions(display, screen);
+  const auto offers = [&](std::string_view extension) {
+    return names && std::string_view(names).find(extension) != std::string_view::npos;
+  };
+  if (!offers("GLX_MESA_copy_sub_buffer")) return {};
+  return {.currentDisplay = currentDisplay,
+          .currentDrawable = reinterpret_cast<unsigned long (*)()>(find("glXGetCurrentDrawable")),
+          .subBuffer = reinterpret_cast<decltype(SubBufferCopy::subBuffer)>(find("glXCopySubBufferMESA"))};
 }
 
 SDL_Point GpuTarget::Size() const {
@@ -44,9 +75,32 @@ std::unique_ptr<Texture> GpuTarget::CreateTexture(int width, int height) {
   return texture;
 }
 
-void GpuTarget::Clear() {
+void GpuTarget::Clear(const SDL_Rect& area) {
+  SDL_RenderSetClipRect(renderer.get(), &area);
+  SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer.get());
+  SDL_RenderFillRect(renderer.get(), &area);
+}
+
+void GpuTarget::Present(std::span<const SDL_Rect> changed) {
+  const SDL_Point size = Size();
+  if (size.x != shownSize.x || size.y != shownSize.y) {
+    shownSize = size;
+    sizeSettling = kSwapsAfterResizing;
+  }
+  if (!copy.subBuffer || sizeSettling > 0) {
+    SDL_RenderPresent(renderer.get());
+    keepsPixels = false;
+    sizeSettling = std::max(sizeSettling - 1, 0);
+    return;
+  }
+  SDL_RenderFlush(renderer.get());
+  void* display = copy.currentDisplay();
+  const unsigned long drawable = copy.currentDrawable();
+  // From the bottom left.
+  for (const SDL_Rect& area : changed)
+    copy.subBuffer(display, drawable, area.x, size.y - area.y - area.h, area.w, area.h);
+  keepsPixels = true;
 }
 
 void GpuTarget::DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip,

@@ -15,14 +15,29 @@ class GpuTarget : public RenderTarget {
 
   SDL_Point Size() const override;
   std::unique_ptr<Texture> CreateTexture(int width, int height) override;
-  void Clear() override;
+  bool KeepsPixels() const override { return keepsPixels; }
+  void Clear(const SDL_Rect& area) override;
   void DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip,
                  bool opaque) override;
-
-  void Present() { SDL_RenderPresent(renderer.get()); }
+  void Present(std::span<const SDL_Rect> changed) override;
 
  private:
+  // Where the window system can show a part of the back buffer, the back buffer is not swapped: it keeps every frame,
+  // what changes is drawn over it, and only that is copied to the screen. A swap is how the back buffer learns of a
+  // new window size, so frames are swapped while the size may still be changing; the one after is drawn whole.
+  struct SubBufferCopy {
+    void* (*currentDisplay)() = nullptr;
+    unsigned long (*currentDrawable)() = nullptr;
+    void (*subBuffer)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+  };
+  static constexpr int kSwapsAfterResizing = 25;
+  static SubBufferCopy FindSubBufferCopy(SDL_Renderer* renderer);
+
   SdlPtr<SDL_Renderer> renderer;
+  SubBufferCopy copy;
+  bool keepsPixels = false;
+  SDL_Point shownSize{};
+  int sizeSettling = 0;
   std::vector<int> indices;
 };
 

@@ -117,10 +117,17 @@ std::unique_ptr<Texture> MemoryTarget::CreateTexture(int width, int height) {
   return std::make_unique<MemoryTexture>(width, height);
 }
 
-void MemoryTarget::Clear() {
+void MemoryTarget::Clear(const SDL_Rect& area) {
   constexpr std::uint8_t kOpaqueBlack[kPixelBytes] = {0, 0, 0, UINT8_MAX};
-  for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel < end; pixel += kPixelBytes) {
-    std::memcpy(pixel, kOpaqueBlack, kPixelBytes);
+  const SDL_Rect whole{0, 0, size.x, size.y};
+  SDL_Rect cleared;
+  if (!SDL_IntersectRect(&area, &whole, &cleared)) return;
+  for (int y = cleared.y; y < cleared.y + cleared.h; ++y) {
+    std::uint8_t* pixel = pixels.data() + (static_cast<ptrdiff_t>(y) * size.x + cleared.x) * kPixelBytes;
+    for (const std::uint8_t* end = pixel + static_cast<ptrdiff_t>(cleared.w) * kPixelBytes; pixel < end;
+         pixel += kPixelBytes) {
+      std::memcpy(pixel, kOpaqueBlack, kPixelBytes);
+    }
   }
 }
 

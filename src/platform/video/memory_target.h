@@ -14,7 +14,8 @@ class MemoryTarget : public RenderTarget {
 
   SDL_Point Size() const override { return size; }
   std::unique_ptr<Texture> CreateTexture(int width, int height) override;
-  void Clear() override;
+  bool KeepsPixels() const override { return true; }
+  void Clear(const SDL_Rect& area) override;
   void DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip,
                  bool opaque) override;
 

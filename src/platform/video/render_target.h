@@ -23,12 +23,17 @@ class RenderTarget {
   // In pixels, with y down.
   virtual SDL_Point Size() const = 0;
   virtual std::unique_ptr<Texture> CreateTexture(int width, int height) = 0;
-  virtual void Clear() = 0;
+  // Whether what was drawn stays until it is drawn over, so that a frame need only redraw what changed.
+  virtual bool KeepsPixels() const = 0;
+  // To opaque black.
+  virtual void Clear(const SDL_Rect& area) = 0;
 
   // Four vertices to a quad, in order around it. Without a texture the quads are plain colour. Opaque quads have an
   // alpha of one wherever they sample, so they may simply replace what is below: blending would give the same.
   virtual void DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip,
                          bool opaque) = 0;
+  // Shows the frame, of which only these areas changed since the last one shown.
+  virtual void Present(std::span<const SDL_Rect> /*changed*/) {}
 };
 
 }  // namespace trellway

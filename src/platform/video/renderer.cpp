@@ -1,6 +1,8 @@
 #include "platform/video/renderer.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <numbers>
 
 #include <malloc.h>
@@ -64,6 +66,71 @@ bool IsSeen(const DrawQuad& quad, const Rect& clip) {
   return !BoundsOf(quad).Intersection(clip).IsEmpty() && !IsBlank(quad);
 }
 
+// Runs over what decides an item's pixels. Equal items give equal hashes; the order of what is added counts.
+class Hash {
+ public:
+  Hash& Add(std::uint64_t word) {
+    value = (value ^ word) * 0x9e3779b97f4a7c15;
+    value ^= value >> 29;
+    return *this;
+  }
+  Hash& Add(double number) { return Add(std::bit_cast<std::uint64_t>(number)); }
+  Hash& Add(float number) { return Add(std::uint64_t{std::bit_cast<std::uint32_t>(number)}); }
+  Hash& Add(int number) { return Add(static_cast<std::uint64_t>(number)); }
+  Hash& Add(const Vec2& point) { return Add(point.x).Add(point.y); }
+  Hash& Add(const Color& color) { return Add(color.r).Add(color.g).Add(color.b).Add(color.a); }
+  Hash& Add(const Rect& rect) { return Add(rect.min).Add(rect.max); }
+  Hash& Add(const SDL_Rect& rect) { return Add(rect.x).Add(rect.y).Add(rect.w).Add(rect.h); }
+  Hash& Add(const Affine& affine) { return Add(affine.xAxis).Add(affine.yAxis).Add(affine.origin); }
+  Hash& Add(std::string_view bytes) {
+    Add(static_cast<std::uint64_t>(bytes.size()));
+    for (std::size_t at = 0; at < bytes.size(); at += sizeof(std::uint64_t)) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes.data() + at, std::min(sizeof(word), bytes.size() - at));
+      Add(word);
+    }
+    return *this;
+  }
+
+  Hash& Add(const DrawQuad& quad) {
+    if (const SpriteData* sprite = quad.sprite) {
+      Add(reinterpret_cast<std::uintptr_t>(sprite)).Add(sprite->x).Add(sprite->y).Add(sprite->width);
+      Add(sprite->height).Add(sprite->pixelsId);
+    }
+    for (const DrawVertex& corner : quad.corners) Add(corner.position).Add(corner.uv).Add(corner.color);
+    return Add(static_cast<int>(quad.blend));
+  }
+  Hash& Add(const DrawText& text) {
+    const TextStyle& style = *text.style;
+    Add(text.text).Add(style.size).Add(static_cast<int>(style.align)).Add(static_cast<int>(style.verticalAlign));
+    Add(int{style.wrap} << 1 | int{style.shrinkToFit}).Add(style.lineSpacing).Add(style.outlineWidth);
+    Add(style.outlineColor).Add(style.shadowOffset).Add(style.shadowColor);
+    return Add(text.box).Add(text.toScreen).Add(text.top).Add(text.bottom).Add(text.alpha);
+  }
+
+  std::uint64_t Value() const { return value; }
+
+ private:
+  std::uint64_t value = 0x6a09e667f3bcc908;
+};
+
+bool IsEmpty(const SDL_Rect& rect) { return rect.w <= 0 || rect.h <= 0; }
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect both{};
+  return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{};
+}
+
+// The pixels whose middles a shape of these bounds may cover, with one more all round for rounding.
+SDL_Rect PixelsAround(const Rect& bounds) {
+  const glm::ivec2 min(glm::floor(bounds.min) - 1.0);
+  const glm::ivec2 max(glm::ceil(bounds.max) + 1.0);
+  return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+// More areas than this are drawn as one around them all: each costs a pass over the list.
+constexpr std::size_t kMostAreas = 24;
+
 }  // namespace
 
 Affine Letterbox(const Vec2& screenSize, const Vec2& areaSize) {
@@ -75,12 +142,11 @@ Affine Letterbox(const Vec2& screenSize, const Vec2& areaSize) {
 Renderer::Renderer(RenderTarget& target, const std::filesystem::path& assetDir)
     : target(target), textures(target, assetDir / "art"), fonts(assetDir / "fonts") {}
 
-void Renderer::Draw(const DrawList& list) {
+std::span<const SDL_Rect> Renderer::Draw(const DrawList& list) {
   const SDL_Point size = target.Size();
   toPixels = Letterbox(list.screenSize, {size.x, size.y});
   textures.BeginFrame(toPixels.xAxis.x);
   glyphs.BeginFrame();
-  target.Clear();
 
   const Rect screen{{}, list.screenSize};
   const bool releaseUnused = std::exchange(releaseRequests, list.releaseRequests) != list.releaseRequests;
@@ -94,12 +160,123 @@ void Renderer::Draw(const DrawList& list) {
     // And what the last scene freed goes back to the system, so that a long session keeps to its footprint.
     malloc_trim(0);
   }
-  for (const DrawItem& item : list.items) {
-    SetClip(item.clip.Intersection(screen));
-    if (!clip.IsEmpty()) std::visit([this](const auto& shape) { Draw(shape); }, item.shape);
+  Survey(list);
+  FindDamage();
+  for (const SDL_Rect& area : damage) {
+    target.Clear(area);
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+      const Footprint& footprint = footprints[i];
+      if (IsEmpty(Intersection(footprint.area, area))) continue;
+      const DrawItem& item = list.items[i];
+      SetClip(item.clip.Intersection(screen), Intersection(footprint.clip, area));
+      std::visit([this](const auto& shape) { Draw(shape); }, item.shape);
+    }
+    Flush();
   }
-  Flush();
   textures.EndFrame();
+  if (!damage.empty()) target.Present(damage);
+  return damage;
+}
+
+void Renderer::Survey(const DrawList& list) {
+  const SDL_Point size = target.Size();
+  const SDL_Rect whole{0, 0, size.x, size.y};
+  tiles = {(size.x + kTileSize - 1) / kTileSize, (size.y + kTileSize - 1) / kTileSize};
+  tileHashes.assign(static_cast<std::size_t>(tiles.x) * tiles.y, 0);
+  footprints.resize(list.items.size());
+  const Rect screen{{}, list.screenSize};
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    const DrawItem& item = list.items[i];
+    const Rect clipped = item.clip.Intersection(screen);
+    const Rect pixels = toPixels.Bounds(clipped);
+    const glm::ivec2 min(glm::round(pixels.min));
+    const glm::ivec2 max(glm::round(pixels.max));
+    Footprint& footprint = footprints[i];
+    footprint = {.clip = Intersection({min.x, min.y, max.x - min.x, max.y - min.y}, whole), .area = {}};
+    if (clipped.IsEmpty() || IsEmpty(footprint.clip)) continue;
+
+    Hash hash;
+    if (const auto* quad = std::get_if<DrawQuad>(&item.shape)) {
+      if (!IsSeen(*quad, clipped)) continue;
+      // So that a page stays loaded while what shows it stands still.
+      if (quad->sprite) textures.Keep(*quad->sprite);
+      footprint.area = PixelsAround(toPixels.Bounds(BoundsOf(*quad)));
+      hash.Add(*quad);
+    } else {
+      const auto& text = std::get<DrawText>(item.shape);
+      std::optional<Rect> bounds;
+      ForEachLetter(text, [&](const Texture*, const std::array<Vec2, 4>& corners, const auto&, const auto&) {
+        for (const Vec2& corner : corners) {
+          bounds = bounds ? Rect{glm::min(bounds->min, corner), glm::max(bounds->max, corner)} : Rect{corner, corner};
+        }
+      });
+      if (!bounds) continue;
+      footprint.area = PixelsAround(*bounds);
+      hash.Add(text);
+    }
+    footprint.area = Intersection(footprint.area, footprint.clip);
+    if (IsEmpty(footprint.area)) continue;
+    const std::uint64_t value = hash.Add(footprint.clip).Value();
+    const SDL_Rect& area = footprint.area;
+    for (int row = area.y / kTileSize; row <= (area.y + area.h - 1) / kTileSize; ++row) {
+      for (int column = area.x / kTileSize; column <= (area.x + area.w - 1) / kTileSize; ++column) {
+        std::uint64_t& tile = tileHashes[static_cast<std::size_t>(row) * tiles.x + column];
+        tile = Hash().Add(tile).Add(value).Value();
+      }
+    }
+  }
+}
+
+// Runs of changed tiles along each row, joined with the run above where they line up.
+void Renderer::FindDamage() {
+  const SDL_Point size = target.Size();
+  const SDL_Rect whole{0, 0, size.x, size.y};
+  const bool changedShape = lastTileHashes.size() != tileHashes.size() || lastColumns != tiles.x;
+  damage.clear();
+  if (std::exchange(wholeNext, false) || changedShape || !target.KeepsPixels()) {
+    if (!IsEmpty(whole)) damage.push_back(whole);
+  } else {
+    std::size_t rowStart = 0;
+    for (int row = 0; row < tiles.y; ++row) {
+      const std::size_t aboveStart = rowStart;
+      rowStart = damage.size();
+      for (int column = 0; column < tiles.x;) {
+        const auto changed = [&](int at) {
+          const std::size_t index = static_cast<std::size_t>(row) * tiles.x + at;
+          return tileHashes[index] != lastTileHashes[index];
+        };
+        if (!changed(column)) {
+          ++column;
+          continue;
+        }
+        const int first = column;
+        while (column < tiles.x && changed(column)) ++column;
+        const SDL_Rect run =
+            Intersection({first * kTileSize, row * kTileSize, (column - first) * kTileSize, kTileSize}, whole);
+        const auto above = std::find_if(damage.begin() + static_cast<std::ptrdiff_t>(aboveStart),
+                                        damage.begin() + static_cast<std::ptrdiff_t>(rowStart), [&](SDL_Rect& area) {
+                                          return area.x == run.x && area.w == run.w && area.y + area.h == run.y;
+                                        });
+        if (above != damage.begin() + static_cast<std::ptrdiff_t>(rowStart)) {
+          // Moved to the end, so that the next row finds it among this row's.
+          SDL_Rect grown = *above;
+          grown.h += run.h;
+          damage.erase(above);
+          --rowStart;
+          damage.push_back(grown);
+        } else {
+          damage.push_back(run);
+        }
+      }
+    }
+    if (damage.size() > kMostAreas) {
+      SDL_Rect around = damage.front();
+      for (const SDL_Rect& area : damage) SDL_UnionRect(&around, &area, &around);
+      damage.assign(1, around);
+    }
+  }
+  std::swap(lastTileHashes, tileHashes);
+  lastColumns = tiles.x;
 }
 
 void Renderer::Draw(const DrawQuad& quad) {
@@ -164,7 +341,8 @@ bool Renderer::DrawShape(const DrawQuad& quad, const Affine& toTexture, const Te
   return true;
 }
 
-void Renderer::Draw(const DrawText& text) {
+template <class Letter>
+void Renderer::ForEachLetter(const DrawText& text, Letter letter) {
   const TextStyle& style = *text.style;
   if (style.size <= 0 || text.alpha <= 0) return;
   layout.Set(text.text, style, text.box);
@@ -180,34 +358,47 @@ void Renderer::Draw(const DrawText& text) {
         .shadow = glm::ivec2(glm::round(style.shadowOffset / style.size * static_cast<double>(rasterSize))),
         .shadowColor = style.shadowColor,
         .outlineColor = style.outlineColor};
-    DrawLetters(text, rasterSize, {.edging = &edging});
+    ForEachLetter(text, rasterSize, {.edging = &edging}, letter);
   } else {
     if (hasShadow) {
       const Vec2 offset = style.shadowOffset * (layout.Size() / style.size);
-      DrawLetters(text, rasterSize, {.outline = outline, .offset = offset, .color = style.shadowColor});
+      ForEachLetter(text, rasterSize, {.outline = outline, .offset = offset, .color = style.shadowColor}, letter);
     }
-    if (outline > 0) DrawLetters(text, rasterSize, {.outline = outline, .color = style.outlineColor});
+    if (outline > 0) ForEachLetter(text, rasterSize, {.outline = outline, .color = style.outlineColor}, letter);
   }
-  DrawLetters(text, rasterSize, {});
+  ForEachLetter(text, rasterSize, {}, letter);
 }
 
-void Renderer::DrawLetters(const DrawText& text, int rasterSize, const TextPass& pass) {
+template <class Letter>
+void Renderer::ForEachLetter(const DrawText& text, int rasterSize, const TextPass& pass, Letter& letter) {
   constexpr Vec2 kCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   const Affine transform = toPixels.After(text.toScreen);
-  for (const TextLayout::Letter& letter : layout.Letters()) {
-    const GlyphAtlas::Glyph& glyph = pass.edging ? glyphs.Find(letter.code, rasterSize, *pass.edging)
-                                                 : glyphs.Find(letter.code, rasterSize, pass.outline);
+  std::array<Vec2, 4> pixels;
+  std::array<Vec2, 4> uvs;
+  std::array<Color, 4> colors;
+  for (const TextLayout::Letter& each : layout.Letters()) {
+    const GlyphAtlas::Glyph& glyph = pass.edging ? glyphs.Find(each.code, rasterSize, *pass.edging)
+                                                 : glyphs.Find(each.code, rasterSize, pass.outline);
     if (!glyph.texture) continue;
-    SetTexture(glyph.texture, false);
-    const std::optional<Color> flat = pass.edging ? kWhite : pass.color ? pass.color : letter.color;
-    for (const Vec2& corner : kCorners) {
+    const std::optional<Color> flat = pass.edging ? kWhite : pass.color ? pass.color : each.color;
+    for (std::size_t i = 0; i < std::size(kCorners); ++i) {
+      const Vec2& corner = kCorners[i];
       const Vec2 em = glyph.box.min + glyph.box.Size() * corner;
-      Color color = flat ? *flat : Lerp(text.bottom, text.top, Clamp01(em.y / TextLayout::kCapHeight));
-      color.a *= text.alpha;
-      AddVertex(transform.Apply(letter.pen + pass.offset + em * layout.Size()),
-                {glyph.uv.x + glyph.uv.w * corner.x, glyph.uv.y + glyph.uv.h * (1 - corner.y)}, color);
+      colors[i] = flat ? *flat : Lerp(text.bottom, text.top, Clamp01(em.y / TextLayout::kCapHeight));
+      colors[i].a *= text.alpha;
+      pixels[i] = transform.Apply(each.pen + pass.offset + em * layout.Size());
+      uvs[i] = {glyph.uv.x + glyph.uv.w * corner.x, glyph.uv.y + glyph.uv.h * (1 - corner.y)};
     }
+    letter(glyph.texture, pixels, uvs, colors);
   }
+}
+
+void Renderer::Draw(const DrawText& text) {
+  ForEachLetter(text, [this](const Texture* glyphs, const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs,
+                             const std::array<Color, 4>& colors) {
+    SetTexture(glyphs, false);
+    for (std::size_t i = 0; i < pixels.size(); ++i) AddVertex(pixels[i], uvs[i], colors[i]);
+  });
 }
 
 void Renderer::AddVertex(const Vec2& pixel, const Vec2& uv, const Color& color, Blend blend) {
@@ -216,9 +407,10 @@ void Renderer::AddVertex(const Vec2& pixel, const Vec2& uv, const Color& color, 
                    .tex_coord = {Saturate(static_cast<float>(uv.x)), Saturate(static_cast<float>(uv.y))}});
 }
 
-void Renderer::SetClip(const Rect& rect) {
-  if (rect != clip) Flush();
+void Renderer::SetClip(const Rect& rect, const SDL_Rect& pixels) {
+  if (!SDL_RectEquals(&pixels, &scissor)) Flush();
   clip = rect;
+  scissor = pixels;
 }
 
 void Renderer::SetTexture(const Texture* next, bool nextOpaque) {
@@ -229,10 +421,7 @@ void Renderer::SetTexture(const Texture* next, bool nextOpaque) {
 
 void Renderer::Flush() {
   if (batch.empty()) return;
-  const Rect area = toPixels.Bounds(clip);
-  const glm::ivec2 min(glm::round(area.min));
-  const glm::ivec2 size = glm::ivec2(glm::round(area.max)) - min;
-  if (size.x > 0 && size.y > 0) target.DrawQuads(texture, batch, {min.x, min.y, size.x, size.y}, opaque);
+  if (!IsEmpty(scissor)) target.DrawQuads(texture, batch, scissor, opaque);
   batch.clear();
 }
 

@@ -1,7 +1,10 @@
-// Turns a draw list into as few batches of textured quads as its order allows.
+// Turns a draw list into as few batches of textured quads as its order allows, and redraws only the parts of the screen
+// that changed since the last frame when the target keeps its pixels.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "engine/draw/draw_list.h"
@@ -16,9 +19,16 @@ Affine Letterbox(const Vec2& screenSize, const Vec2& areaSize);
 
 class Renderer {
  public:
+  // The side of the square tiles, in pixels, by which changes are found.
+  static constexpr int kTileSize = 64;
+
   Renderer(RenderTarget& target, const std::filesystem::path& assetDir);
 
-  void Draw(const DrawList& list);
+  // Draws what changed since the last frame and shows it. Returns the areas redrawn, in pixels: none when nothing
+  // changed, and then nothing is drawn or shown.
+  std::span<const SDL_Rect> Draw(const DrawList& list);
+  // The next frame is drawn whole, as when the target lost what it showed.
+  void DrawWholeNext() { wholeNext = true; }
 
   size_t SpriteBytes() const { return textures.Bytes(); }
 
@@ -32,13 +42,20 @@ class Renderer {
     const GlyphAtlas::Edging* edging = nullptr;
   };
 
+  // Where an item may change pixels, and a hash of all that decides which, for each item of the list.
+  void Survey(const DrawList& list);
+  void FindDamage();
   void Draw(const DrawQuad& quad);
   // Draws only the part of a whole sprite where it has pixels, when that saves enough; false when it does not.
   bool DrawShape(const DrawQuad& quad, const Affine& toTexture, const TextureCache::Footprint& footprint);
   void Draw(const DrawText& text);
-  void DrawLetters(const DrawText& text, int rasterSize, const TextPass& pass);
+  // Calls `letter(texture, pixels, uvs, colors)` for each letter quad of the text, in drawing order.
+  template <class Letter>
+  void ForEachLetter(const DrawText& text, Letter letter);
+  template <class Letter>
+  void ForEachLetter(const DrawText& text, int rasterSize, const TextPass& pass, Letter& letter);
   void AddVertex(const Vec2& pixel, const Vec2& uv, const Color& color, Blend blend = Blend::Alpha);
-  void SetClip(const Rect& rect);
+  void SetClip(const Rect& rect, const SDL_Rect& pixels);
   void SetTexture(const Texture* next, bool nextOpaque);
   void Flush();
 
@@ -55,6 +72,19 @@ class Renderer {
   const Texture* texture = nullptr;
   bool opaque = false;
   Rect clip;
+  SDL_Rect scissor{};
+
+  struct Footprint {
+    SDL_Rect clip;  // The item's clip in pixels.
+    SDL_Rect area;  // Within it, all that the item may draw; empty when it draws nothing.
+  };
+  std::vector<Footprint> footprints;
+  SDL_Point tiles{};  // Columns and rows.
+  int lastColumns = 0;
+  std::vector<std::uint64_t> tileHashes;
+  std::vector<std::uint64_t> lastTileHashes;
+  std::vector<SDL_Rect> damage;
+  bool wholeNext = true;
 };
 
 }  // namespace trellway

@@ -102,13 +102,30 @@ struct Window::Parts {
                  .button = event.button == SDL_BUTTON_LEFT ? PointerButton::Left : PointerButton::Right});
   }
 
+  void HandleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_CLOSE:
+        closing = true;
+        break;
+      // What the window showed may be gone, or the back buffer may have changed with its size.
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_RESTORED:
+        renderer.DrawWholeNext();
+        break;
+      default:
+        break;
+    }
+  }
+
   void Handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
         terminated = true;
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) closing = true;
+        HandleWindow(event.window);
         break;
       case SDL_MOUSEMOTION:
         Input::Post({.kind = InputEvent::Kind::PointerMove, .position = ToScreen(event.motion.x, event.motion.y)});
@@ -126,6 +143,10 @@ struct Window::Parts {
         break;
       case SDL_TEXTINPUT:
         Input::Post({.kind = InputEvent::Kind::Text, .text = event.text.text});
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        renderer.DrawWholeNext();
         break;
       default:
         break;
@@ -161,7 +182,6 @@ Window::Status Window::PumpEvents() {
 void Window::Present(const DrawList& list) {
   parts->screenSize = list.screenSize;
   parts->renderer.Draw(list);
-  parts->target.Present();
 }
 
 double Window::WaitForNextFrame(int framesPerSecond) {
