@@ -7,6 +7,7 @@
 #include <map>
 
 #include <fmt/format.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "app/game_app.h"
@@ -17,6 +18,7 @@
 #include "engine/screen.h"
 #include "platform/files.h"
 #include "platform/video/window.h"
+#include "shell/popups/popup_manager.h"
 #include "support/level_builder.h"
 
 namespace trellway {
@@ -112,6 +114,44 @@ void MeasureFrames() {
   }
 }
 
+// The CPU of the whole process, the GL driver's threads included, while the real window shows the game at rest.
+void MeasureIdle() {
+  constexpr double kSettleSeconds = 2;
+  constexpr double kMeasuredSeconds = 10;
+  const auto processSeconds = [] {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+  };
+  const auto measure = [&](const char* name, const std::function<void(Driver&)>& prepare) {
+    Driver driver({.server = GameOptions::kNoServer});
+    Window window = OpenWindow();
+    prepare(driver);
+    const auto runFor = [&](double seconds) {
+      const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+      while (std::chrono::steady_clock::now() < end) {
+        window.PumpEvents();
+        driver.Step();
+        window.Present(driver.App().Draw());
+        window.WaitForNextFrame(Time::TargetFrameRate());
+      }
+    };
+    runFor(kSettleSeconds);
+    const double before = processSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    runFor(kMeasuredSeconds);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    fmt::print("{:<32} {:.0f} % of one core\n", name, (processSeconds() - before) / wall * 100);
+  };
+  measure("Idle, the lobby at rest:", [](Driver& driver) {
+    driver.Settle();
+    PopupManager::Instance()->CloseAllPopup();
+    driver.Settle();
+  });
+  measure("Idle, the daily spin open:", [](Driver& driver) { driver.Settle(); });
+  measure("Idle, a level waiting:", [](Driver& driver) { driver.Play(1); });
+}
+
 void MeasureMemory() {
   Driver driver({});
   Window window = OpenWindow();
@@ -142,8 +182,11 @@ void MeasureHeadlessSpeed() {
   fmt::print("Headless play: {:.0f} times real time (target 500)\n", Time::UnscaledNow() * 1000 / milliseconds);
 }
 
-const std::map<std::string_view, void (*)()> kMeasurements{
-    {"start", MeasureStart}, {"frames", MeasureFrames}, {"memory", MeasureMemory}, {"headless", MeasureHeadlessSpeed}};
+const std::map<std::string_view, void (*)()> kMeasurements{{"start", MeasureStart},
+                                                           {"frames", MeasureFrames},
+                                                           {"idle", MeasureIdle},
+                                                           {"memory", MeasureMemory},
+                                                           {"headless", MeasureHeadlessSpeed}};
 
 }  // namespace
 }  // namespace trellway
@@ -151,7 +194,7 @@ const std::map<std::string_view, void (*)()> kMeasurements{
 int main(int argc, char** argv) {
   const auto measurement = trellway::kMeasurements.find(argc == 2 ? argv[1] : "");
   if (measurement == trellway::kMeasurements.end()) {
-    fmt::print(stderr, "usage: game-bench start|frames|memory|headless\n");
+    fmt::print(stderr, "usage: game-bench start|frames|idle|memory|headless\n");
     return EXIT_FAILURE;
   }
   measurement->second();

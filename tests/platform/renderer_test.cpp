@@ -258,9 +258,10 @@ TEST_F(RendererTest, ALetterLiesOverItsOutlineAndItsShadowUnderBothInTwoQuads) {
   EXPECT_EQ(target.quads, 2);
 }
 
-// A screen of 100 units on 640 pixels, so that a unit is 6.4 pixels and a tile 10 units.
+// A screen of 100 units on ten tiles a side, so that a tile is 10 units.
 TEST_F(RendererTest, AStillFrameDrawsAndShowsNothingAndAMovedSpriteRedrawsOnlyTheTilesItLeftAndEntered) {
-  CountingTarget large{640, 640};
+  constexpr int kSide = 10 * Renderer::kTileSize;
+  CountingTarget large{kSide, kSide};
   Renderer tracked{large, GetSettings().assetDir};
   const Sprite candy("candy_red");
   Add({{}, kScreen}, {0.2, 0.3, 0.4});
@@ -295,7 +296,7 @@ TEST_F(RendererTest, AStillFrameDrawsAndShowsNothingAndAMovedSpriteRedrawsOnlyTh
   EXPECT_EQ(large.quads, 3) << "the backdrop in both tiles and the candy in its new one";
   ASSERT_EQ(large.presented.size(), 1);
   EXPECT_EQ(tilesOf(large.presented[0]), tilesOf(moved));
-  CountingTarget whole{640, 640};
+  CountingTarget whole{kSide, kSide};
   Renderer(whole, GetSettings().assetDir).Draw(list);
   EXPECT_TRUE(whole.Pixels() == large.Pixels());
 

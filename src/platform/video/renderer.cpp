@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <numbers>
 
 #include <malloc.h>
@@ -128,8 +129,44 @@ SDL_Rect PixelsAround(const Rect& bounds) {
   return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
-// More areas than this are drawn as one around them all: each costs a pass over the list.
-constexpr std::size_t kMostAreas = 24;
+// Each area costs a pass over the list and a call for each batch in it, which is worth about this many pixels.
+constexpr long kPixelsOfAPass = 2 * Renderer::kTileSize * Renderer::kTileSize;
+// Fewer areas than this are joined only where that saves; more are joined until they are no more.
+constexpr std::size_t kMostAreas = 16;
+// Far more are simply drawn as the one around them all.
+constexpr std::size_t kMostAreasToJoin = 64;
+
+long PixelsOf(const SDL_Rect& area) { return long{area.w} * area.h; }
+
+// Joins areas two at a time, the pair whose union adds the fewest pixels first.
+void JoinAreas(std::vector<SDL_Rect>& areas) {
+  if (areas.size() > kMostAreasToJoin) {
+    SDL_Rect around = areas.front();
+    for (const SDL_Rect& area : areas) SDL_UnionRect(&around, &area, &around);
+    areas.assign(1, around);
+    return;
+  }
+  while (areas.size() > 1) {
+    long least = std::numeric_limits<long>::max();
+    std::size_t first = 0;
+    std::size_t second = 0;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      for (std::size_t j = i + 1; j < areas.size(); ++j) {
+        SDL_Rect both;
+        SDL_UnionRect(&areas[i], &areas[j], &both);
+        const long added = PixelsOf(both) - PixelsOf(areas[i]) - PixelsOf(areas[j]);
+        if (added < least) {
+          least = added;
+          first = i;
+          second = j;
+        }
+      }
+    }
+    if (least > kPixelsOfAPass && areas.size() <= kMostAreas) return;
+    SDL_UnionRect(&areas[first], &areas[second], &areas[first]);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+  }
+}
 
 }  // namespace
 
@@ -269,11 +306,7 @@ void Renderer::FindDamage() {
         }
       }
     }
-    if (damage.size() > kMostAreas) {
-      SDL_Rect around = damage.front();
-      for (const SDL_Rect& area : damage) SDL_UnionRect(&around, &area, &around);
-      damage.assign(1, around);
-    }
+    JoinAreas(damage);
   }
   std::swap(lastTileHashes, tileHashes);
   lastColumns = tiles.x;

@@ -20,7 +20,7 @@ Affine Letterbox(const Vec2& screenSize, const Vec2& areaSize);
 class Renderer {
  public:
   // The side of the square tiles, in pixels, by which changes are found.
-  static constexpr int kTileSize = 64;
+  static constexpr int kTileSize = 32;
 
   Renderer(RenderTarget& target, const std::filesystem::path& assetDir);
 
