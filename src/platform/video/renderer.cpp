@@ -220,6 +220,8 @@ void Renderer::Survey(const DrawList& list) {
   const SDL_Rect whole{0, 0, size.x, size.y};
   tiles = {(size.x + kTileSize - 1) / kTileSize, (size.y + kTileSize - 1) / kTileSize};
   tileHashes.assign(static_cast<std::size_t>(tiles.x) * tiles.y, 0);
+  // There are never more runs of tiles than tiles, so that a steady frame allocates nothing.
+  damage.reserve(tileHashes.size());
   footprints.resize(list.items.size());
   const Rect screen{{}, list.screenSize};
   for (std::size_t i = 0; i < list.items.size(); ++i) {
