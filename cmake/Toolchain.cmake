@@ -17,6 +17,9 @@ set(TRELLWAY_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
 # Contraction is off so that a seed replays the same on processors with and without fused multiply-add.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pthread)
 add_link_options(-pthread)
+# Measured: with code and data sharing pages, mold 1.10 can start the part that is made read-only after loading in a
+# page that nothing maps, and the program then fails to start ("cannot apply additional memory protection").
+add_link_options(LINKER:-z,separate-code)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)  # A vector starts at zero.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # The standard library of GCC 12 calls a function that it deprecates itself, in std::stable_sort.
