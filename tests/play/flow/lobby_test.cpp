@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "app/game_app.h"
@@ -113,6 +118,36 @@ TEST_F(LobbyTest, TheFirstRowAnswersAClickInTheMiddleOfItsHeader) {
   ClickOn(first->Owner()->Find("Header"));
   Settle();
   EXPECT_EQ(first->tweenState, RowState::Close);
+}
+
+TEST_F(LobbyTest, ABallScrolledJustUnderTheTopOfTheListAnswersAClickInItsMiddle) {
+  // The band, from the bottom of the screen, where the logo's box reaches down over the list.
+  constexpr double kListTop = 1280 - 278;
+  constexpr double kLogoBoxBottom = 1280 - 396;
+  constexpr double kLogoBoxHalfWidth = 210;
+  constexpr double kBallSide = 104;
+  const auto wholeBallUnderTheLogo = []() -> std::optional<Vec2> {
+    for (const WidgetView& widget : VisibleWidgets()) {
+      const bool isBall = !widget.name.empty() && std::ranges::all_of(widget.name, ::isdigit);
+      const Vec2 middle = widget.rect.Centre();
+      if (isBall && widget.rect.Size().y >= kBallSide - 1 && middle.y > kLogoBoxBottom &&
+          middle.y + kBallSide / 2 <= kListTop && std::abs(middle.x - 360) < kLogoBoxHalfWidth) {
+        return middle;
+      }
+    }
+    return std::nullopt;
+  };
+  StartAtLevel(20);
+  OpenLobby();
+  for (int notch = 0; notch < 40 && !wholeBallUnderTheLogo(); ++notch) {
+    Game().Wheel({360, 600}, -0.25);
+    Settle();
+  }
+  const auto middle = wholeBallUnderTheLogo();
+  ASSERT_TRUE(middle) << "no ball came up under the logo";
+  Game().Click(*middle);
+  Settle();
+  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupGameStart"));
 }
 
 TEST_F(LobbyTest, ABallOffersItsLevelOnceReachedAndPlayStartsTheCurrentOneDirectly) {
