@@ -165,9 +165,11 @@ Routine PopupBonusLevelClearReward::openAnimationBox(Box box, Opening opening) {
   };
   if (openAll && opening.isLast) report(true);
   report(false);
-  // Booked with the payment, so that a quit while the box opens cannot take it.
-  PlayerDataManager::Instance()->RewardServerItem(reward.item_index, reward.value, ItemEarnedBy::BonusBox);
   SoundSFX::Play(SFXIndex::SpecificLevelBonus);
+  // Booked in the frame of the payment, so that a quit while the box opens cannot take it; after the reports of the
+  // boxes that open together, which are told apart from single ones by coming one after the other.
+  co_await EndOfFrame();
+  PlayerDataManager::Instance()->RewardServerItem(reward.item_index, reward.value, ItemEarnedBy::BonusBox);
   co_await Seconds(kOpeningSeconds);
 
   ShowReward(ObjBaseRewardItem, box.ObjRewardBox, reward);
