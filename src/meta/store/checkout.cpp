@@ -89,7 +89,7 @@ bool Checkout::Buy(const Order& order, Owned<const Delivery&> onDelivered, Owned
 }
 
 void Checkout::GrantKept(const Order& order) {
-  Grant(order);
+  ReportPurchase(order, Grant(order));
   CountPayment(order.doubleShop);
 }
 

@@ -1,6 +1,7 @@
 #include "meta/store/order_book.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -29,8 +30,14 @@ nlohmann::json ToJson(const Entry& entry) {
           {"coins", order.coins},
           {"items", items},
           {"doubleShop", static_cast<int>(order.doubleShop)},
+          {"priceDollar", order.priceDollar},
+          {"popupType", static_cast<int>(order.popupType)},
+          {"productType", static_cast<int>(order.productType)},
           {"itemsEarnedBy", static_cast<int>(order.itemsEarnedBy)},
-          {"coinsEarnedBy", static_cast<int>(order.coinsEarnedBy)}};
+          {"coinsEarnedBy", static_cast<int>(order.coinsEarnedBy)},
+          {"coinCategory", order.coinCategory ? static_cast<int>(*order.coinCategory) : -1},
+          {"position", order.position},
+          {"rowId", order.rowId}};
 }
 
 // A damaged entry is skipped, never guessed at.
@@ -53,8 +60,22 @@ std::optional<Entry> FromJson(const nlohmann::json& json) {
                         .doubleShop = static_cast<DoubleShopEffect>(integer("doubleShop").value_or(0))},
               .transactionId = transaction->get<std::string>(),
               .booked = json.value("booked", false)};
-  entry.order.itemsEarnedBy = static_cast<ItemEarnedBy>(integer("itemsEarnedBy").value_or(0));
-  entry.order.coinsEarnedBy = static_cast<ItemEarnedBy>(integer("coinsEarnedBy").value_or(0));
+  // What the purchase is reported as, so that the analytics of a purchase settled in a later run match the goods.
+  Order& order = entry.order;
+  const auto price = json.find("priceDollar");
+  if (price != json.end() && price->is_number()) order.priceDollar = price->get<float>();
+  const auto assign = [&integer](const char* name, auto& field) {
+    if (const auto value = integer(name)) field = static_cast<std::remove_reference_t<decltype(field)>>(*value);
+  };
+  assign("popupType", order.popupType);
+  assign("productType", order.productType);
+  assign("itemsEarnedBy", order.itemsEarnedBy);
+  assign("coinsEarnedBy", order.coinsEarnedBy);
+  assign("position", order.position);
+  assign("rowId", order.rowId);
+  if (const int category = integer("coinCategory").value_or(-1); category >= 0) {
+    order.coinCategory = static_cast<CoinCategory>(category);
+  }
   for (const auto& item : *items) {
     if (item.size() != 2 || !item[0].is_number_integer() || !item[1].is_number_integer()) continue;
     entry.order.items.push_back({static_cast<ServerItemIndex>(item[0].get<int>()), std::max(0, item[1].get<int>())});
