@@ -156,6 +156,7 @@ TEST_F(CoinShopTest, APaidPurchaseOutlivesAQuitAtAnyStepAndIsBookedOnce) {
     Restart().Settle();
     balance += 50;
     EXPECT_EQ(Player().Coin, balance);
+    EXPECT_THAT(Device().social.analytics.Take(), Contains(testing::Field(&AppEvent::name, "PURCHASES_M")));
     EXPECT_THAT(Device().store.Unfinished(), IsEmpty());
     EXPECT_FALSE(Prefs().HasKey("StoreOrders"));
     Restart().Settle();
