@@ -158,6 +158,8 @@ Routine GameMain::RunBonusPasses() {
   std::size_t createIndex = 0;
   for (int stepCount = 0; isBonusTime; ++stepCount) {
     while (!CanIWait()) co_await NextFrame();
+    // A block takes one hit an event, so each pass is one: a slime over the last special gives way to the next pass.
+    EventCounter();
     auto [target, listDestroyTarget] = FindBonusCells();
     Utils::Shuffle(target);
 

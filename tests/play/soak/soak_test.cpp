@@ -35,6 +35,11 @@ TEST(SoakSlice, ALevelThatGoesOnToItsNextBoardAsItStartsIsPlayed) {
   EXPECT_EQ(Soak({SoakKind::Generated, 110337}).fault, std::nullopt);
 }
 
+// The end bonus's last special lies under a slime, which takes a hit only once an event.
+TEST(SoakSlice, AnEndBonusWhoseLastSpecialIsUnderASlimeComesToAnEnd) {
+  EXPECT_EQ(Soak({SoakKind::Generated, 119995}).fault, std::nullopt);
+}
+
 using LedgerTest = GameTest;
 
 TEST_F(LedgerTest, RefusesAChangeWithNoReasonAndOneThatIsNotSaved) {
