@@ -304,6 +304,25 @@ TEST_F(RendererTest, AStillFrameDrawsAndShowsNothingAndAMovedSpriteRedrawsOnlyTh
   EXPECT_EQ(tilesOf(draw()).size(), 100) << "as after the window was exposed";
 }
 
+TEST_F(RendererTest, WhatAnOpaqueQuadHidesIsNotRedrawnWhenItChanges) {
+  CountingTarget large{640, 640};
+  Renderer tracked{large, GetSettings().assetDir};
+  Add({{10, 40}, {30, 60}}, kRed);
+  Add({{0, 0}, {50, 100}}, {0, 0, 1});  // Opaque, over the left half.
+  tracked.Draw(list);
+  const auto moveAndPaint = [&](double by, const Color& color) {
+    for (DrawVertex& corner : std::get<DrawQuad>(list.items[0].shape).corners) {
+      corner.position.x += by;
+      corner.color = color;
+    }
+    return tracked.Draw(list).empty();
+  };
+  EXPECT_TRUE(moveAndPaint(5, {0, 1, 0})) << "still hidden";
+  EXPECT_FALSE(moveAndPaint(30, {0, 1, 0})) << "half of it shows";
+  const auto* pixel = &large.Pixels()[(320 * 640 + 352) * 4];
+  EXPECT_THAT((std::array{pixel[0], pixel[1], pixel[2]}), ElementsAre(0, 255, 0));
+}
+
 TEST_F(RendererTest, TextWrapsAndShrinksIntoItsBox) {
   Fonts fonts(GetSettings().assetDir / "fonts");
   TextLayout layout(fonts);

@@ -122,6 +122,11 @@ SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
   return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{};
 }
 
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return !IsEmpty(outer) && inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
 // The pixels whose middles a shape of these bounds may cover, with one more all round for rounding.
 SDL_Rect PixelsAround(const Rect& bounds) {
   const glm::ivec2 min(glm::floor(bounds.min) - 1.0);
@@ -200,8 +205,11 @@ std::span<const SDL_Rect> Renderer::Draw(const DrawList& list) {
   Survey(list);
   FindDamage();
   for (const SDL_Rect& area : damage) {
-    target.Clear(area);
-    for (std::size_t i = 0; i < list.items.size(); ++i) {
+    // From the last item that hides all below it there.
+    std::size_t first = list.items.size();
+    while (first > 0 && !Contains(footprints[first - 1].cover, area)) --first;
+    if (first == 0) target.Clear(area);
+    for (std::size_t i = first > 0 ? first - 1 : 0; i < list.items.size(); ++i) {
       const Footprint& footprint = footprints[i];
       if (IsEmpty(Intersection(footprint.area, area))) continue;
       const DrawItem& item = list.items[i];
@@ -240,6 +248,7 @@ void Renderer::Survey(const DrawList& list) {
       // So that a page stays loaded while what shows it stands still.
       if (quad->sprite) textures.Keep(*quad->sprite);
       footprint.area = PixelsAround(toPixels.Bounds(BoundsOf(*quad)));
+      footprint.cover = Intersection(CoverOf(*quad, footprint.area), footprint.clip);
       hash.Add(*quad);
     } else {
       const auto& text = std::get<DrawText>(item.shape);
@@ -260,7 +269,9 @@ void Renderer::Survey(const DrawList& list) {
     for (int row = area.y / kTileSize; row <= (area.y + area.h - 1) / kTileSize; ++row) {
       for (int column = area.x / kTileSize; column <= (area.x + area.w - 1) / kTileSize; ++column) {
         std::uint64_t& tile = tileHashes[static_cast<std::size_t>(row) * tiles.x + column];
-        tile = Hash().Add(tile).Add(value).Value();
+        // What lies below an item that hides it all no longer counts.
+        const SDL_Rect pixels = Intersection({column * kTileSize, row * kTileSize, kTileSize, kTileSize}, whole);
+        tile = Hash().Add(Contains(footprint.cover, pixels) ? 0 : tile).Add(value).Value();
       }
     }
   }
@@ -338,6 +349,29 @@ void Renderer::Draw(const DrawQuad& quad) {
   for (const DrawVertex& corner : quad.corners) {
     AddVertex(toPixels.Apply(corner.position), toTexture.Apply(corner.uv), corner.color, quad.blend);
   }
+}
+
+SDL_Rect Renderer::CoverOf(const DrawQuad& quad, const SDL_Rect& pixels) {
+  const auto& [bottomLeft, bottomRight, topRight, topLeft] = quad.corners;
+  const bool upright = bottomLeft.position.y == bottomRight.position.y && topLeft.position.y == topRight.position.y &&
+                       bottomLeft.position.x == topLeft.position.x && bottomRight.position.x == topRight.position.x;
+  if (!upright || !CoversBelow(quad) || (quad.sprite && !IsWholeSprite(quad)) ||
+      static_cast<double>(pixels.w) * pixels.h < kLeastOpaquePixels) {
+    return {};
+  }
+  double inset = 0;
+  if (quad.sprite) {
+    const TextureCache::Entry& page = textures.Use(*quad.sprite);
+    if (!page.texture) return {};
+    inset = page.OpaqueInsetOf(*quad.sprite);
+    if (inset >= TextureCache::Fill().opaqueInset) return {};
+  }
+  const Rect bounds = toPixels.Bounds(BoundsOf(quad));
+  const Vec2 margin = bounds.Size() * inset;
+  // Only pixels whose every sample lies inside, with one more all round for rounding.
+  const glm::ivec2 min(glm::ceil(bounds.min + margin) + 1.0);
+  const glm::ivec2 max(glm::floor(bounds.max - margin) - 1.0);
+  return max.x > min.x && max.y > min.y ? SDL_Rect{min.x, min.y, max.x - min.x, max.y - min.y} : SDL_Rect{};
 }
 
 // An octagon that leaves out the clear corners, cut by lines that touch the circle of the sprite's reach, and when the

@@ -75,9 +75,12 @@ class Renderer {
   SDL_Rect scissor{};
 
   struct Footprint {
-    SDL_Rect clip;  // The item's clip in pixels.
-    SDL_Rect area;  // Within it, all that the item may draw; empty when it draws nothing.
+    SDL_Rect clip;   // The item's clip in pixels.
+    SDL_Rect area;   // Within it, all that the item may draw; empty when it draws nothing.
+    SDL_Rect cover;  // Within that, pixels that it replaces whatever was below them.
   };
+  // Where an opaque quad of this item replaces all below, or nothing.
+  SDL_Rect CoverOf(const DrawQuad& quad, const SDL_Rect& pixels);
   std::vector<Footprint> footprints;
   SDL_Point tiles{};  // Columns and rows.
   int lastColumns = 0;

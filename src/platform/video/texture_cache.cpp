@@ -69,6 +69,21 @@ TextureCache::Footprint FootprintOfArea(const SDL_Surface& picture, const SDL_Re
   return {.hole = std::max(std::sqrt(nearest) - margin, 0.0), .reach = std::sqrt(farthest) + margin};
 }
 
+// The least share of its width and height by which the area, moved in from each side, is opaque: to a sixteenth.
+double OpaqueInsetOfArea(const SDL_Surface& picture, const SDL_Rect& area) {
+  constexpr int kSteps = 8;
+  const auto isOpaqueWithin = [&](int step) {
+    const int x = area.w * step / (2 * kSteps);
+    const int y = area.h * step / (2 * kSteps);
+    return IsOpaqueArea(picture, {area.x + x, area.y + y, area.w - 2 * x, area.h - 2 * y});
+  };
+  // From the middle out, as the smaller areas are the cheaper to look at.
+  int step = kSteps - 1;
+  if (!isOpaqueWithin(step)) return 0.5;
+  while (step > 1 && isOpaqueWithin(step - 1)) --step;
+  return static_cast<double>(step) / (2 * kSteps);
+}
+
 }  // namespace
 
 bool TextureCache::Entry::IsOpaque(const SpriteData& sprite) const {
@@ -79,6 +94,11 @@ bool TextureCache::Entry::IsOpaque(const SpriteData& sprite) const {
 TextureCache::Footprint TextureCache::Entry::FootprintOf(const SpriteData& sprite) const {
   const auto found = fills.find(PlaceKey(sprite.x, sprite.y));
   return found == fills.end() ? Footprint() : found->second.footprint;
+}
+
+double TextureCache::Entry::OpaqueInsetOf(const SpriteData& sprite) const {
+  const auto found = fills.find(PlaceKey(sprite.x, sprite.y));
+  return found == fills.end() ? Fill().opaqueInset : found->second.opaque ? 0 : found->second.opaqueInset;
 }
 
 TextureCache::TextureCache(RenderTarget& target, std::filesystem::path folder)
@@ -155,6 +175,9 @@ std::map<std::uint64_t, TextureCache::Fill> TextureCache::Fills(const Page& page
     } else if (std::min(sprite.w, sprite.h) >= kLeastShapedSide) {
       const Footprint footprint = FootprintOfArea(picture, area);
       if (footprint.hole > 0 || footprint.reach < std::numbers::sqrt2) fills[key].footprint = footprint;
+      if (const double inset = OpaqueInsetOfArea(picture, area); inset < Fill().opaqueInset) {
+        fills[key].opaqueInset = inset;
+      }
     }
   }
   return fills;

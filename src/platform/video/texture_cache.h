@@ -30,6 +30,9 @@ class TextureCache {
   struct Fill {
     bool opaque = false;
     Footprint footprint;
+    // How far in from each side, as a share of the sprite's width and height, all its pixels are opaque; a half where
+    // there is no such middle.
+    double opaqueInset = 0.5;
   };
 
   struct Entry {
@@ -37,12 +40,13 @@ class TextureCache {
     Vec2 size;                         // Of the picture as stored, which a sprite's pixel rectangle refers to.
     size_t bytes = 0;
     std::int64_t lastFrame = 0;
-    // The sprites whose quads cover what is below them, and the large ones with clear corners or a clear middle, by
-    // where they lie, as PlaceKey gives it.
+    // The sprites whose quads cover what is below them, and the large ones with clear corners or a clear middle or an
+    // opaque middle, by where they lie, as PlaceKey gives it.
     std::map<std::uint64_t, Fill> fills;
 
     bool IsOpaque(const SpriteData& sprite) const;
     Footprint FootprintOf(const SpriteData& sprite) const;
+    double OpaqueInsetOf(const SpriteData& sprite) const;
   };
 
   TextureCache(RenderTarget& target, std::filesystem::path artFolder);
