@@ -176,7 +176,9 @@ Routine GameMain::RunBonusPasses() {
     for (const Ref<Slot>& slot : listDestroyTarget) {
       if (isBonusTime && SetOff(slot) && stepCount == 0) co_await Seconds(kFirstSetOffSeconds);
     }
-    if (listDestroyTarget.empty() && moveCount == 0) co_return;
+    // A pass that turns nothing and sets nothing off leaves a settled board as it was, and so would every pass
+    // after it: moves may be left with no candy to turn into a bomb.
+    if (listDestroyTarget.empty()) co_return;
     co_await Seconds(kPassSeconds);
   }
 }

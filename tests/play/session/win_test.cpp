@@ -70,15 +70,18 @@ TEST_F(WinTest, ASkipPaysForEveryMoveAndNothingScoresAfterIt) {
   }
 }
 
-TEST_F(WinTest, ABonusWithNothingToConvertIsLeftByTheSkipArea) {
-  Play(LevelBuilder({"RRGR"}).Goal("N1", 3).Moves(5));
-  BeginMatch(0);
-  RunUntil([] { return Shows("Tap to skip"); });
-  Wait(10);
-  EXPECT_EQ(Session().MoveCount(), 3) << "there was one chip to convert";
-
-  Tap("ButtonSkip");
-  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupGameClearNew"));
+TEST_F(WinTest, ABonusWithMovesLeftAndNothingToConvertEndsOnItsOwnOrByTheSkipArea) {
+  for (const bool skips : {false, true}) {
+    SCOPED_TRACE(skips);
+    Play(LevelBuilder({"RRGR"}).Goal("N1", 3).Moves(5));
+    BeginMatch(0);
+    RunUntil([] { return Shows("Tap to skip"); });
+    if (skips) Tap("ButtonSkip");
+    Settle();
+    if (!skips) EXPECT_EQ(Session().MoveCount(), 3) << "there was one chip to convert";
+    EXPECT_FALSE(Session().isBonusTime);
+    EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupGameClearNew"));
+  }
 }
 
 TEST_F(WinTest, NextLeadsToTheNextLevelWithOneRatingPromptAndAfterTheLastToTheLobby) {

@@ -40,6 +40,11 @@ TEST(SoakSlice, AnEndBonusWhoseLastSpecialIsUnderASlimeComesToAnEnd) {
   EXPECT_EQ(Soak({SoakKind::Generated, 119995}).fault, std::nullopt);
 }
 
+// A candy pack clears the last board of every candy it could turn into a bomb, with moves still left.
+TEST(SoakSlice, AnEndBonusWithMovesLeftAndNoCandyToTurnComesToAnEnd) {
+  EXPECT_EQ(Soak({SoakKind::Generated, 30344}).fault, std::nullopt);
+}
+
 using LedgerTest = GameTest;
 
 TEST_F(LedgerTest, RefusesAChangeWithNoReasonAndOneThatIsNotSaved) {
