@@ -143,8 +143,15 @@ constexpr std::size_t kMostAreasToJoin = 64;
 
 long PixelsOf(const SDL_Rect& area) { return long{area.w} * area.h; }
 
-// Joins areas two at a time, the pair whose union adds the fewest pixels first.
-void JoinAreas(std::vector<SDL_Rect>& areas) {
+// Joins areas two at a time, the pair whose union adds the fewest pixels first. Over three quarters of the screen is
+// drawn whole, in one pass.
+void JoinAreas(std::vector<SDL_Rect>& areas, const SDL_Rect& whole) {
+  long pixels = 0;
+  for (const SDL_Rect& area : areas) pixels += PixelsOf(area);
+  if (pixels > PixelsOf(whole) * 3 / 4) {
+    areas.assign(1, whole);
+    return;
+  }
   if (areas.size() > kMostAreasToJoin) {
     SDL_Rect around = areas.front();
     for (const SDL_Rect& area : areas) SDL_UnionRect(&around, &area, &around);
@@ -319,7 +326,7 @@ void Renderer::FindDamage() {
         }
       }
     }
-    JoinAreas(damage);
+    JoinAreas(damage, whole);
   }
   std::swap(lastTileHashes, tileHashes);
   lastColumns = tiles.x;
