@@ -177,8 +177,12 @@ Routine GameMain::RunBonusPasses() {
       if (isBonusTime && SetOff(slot) && stepCount == 0) co_await Seconds(kFirstSetOffSeconds);
     }
     // A pass that turns nothing and sets nothing off leaves a settled board as it was, and so would every pass
-    // after it: moves may be left with no candy to turn into a bomb.
-    if (listDestroyTarget.empty()) co_return;
+    // after it: moves may be left with no candy to turn into a bomb. Those are paid as the skip area pays them, so
+    // that waiting never scores less than a tap.
+    if (listDestroyTarget.empty()) {
+      if (moveCount > 0) SkipGameEndBonus();
+      co_return;
+    }
     co_await Seconds(kPassSeconds);
   }
 }

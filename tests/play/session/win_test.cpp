@@ -76,8 +76,11 @@ TEST_F(WinTest, ABonusWithMovesLeftAndNothingToConvertEndsOnItsOwnOrByTheSkipAre
     Play(LevelBuilder({"RRGR"}).Goal("N1", 3).Moves(5));
     BeginMatch(0);
     RunUntil([] { return Shows("Tap to skip"); });
+    const int before = Session().Score();
     if (skips) Tap("ButtonSkip");
     Settle();
+    // Waiting pays the moves that are left as a tap on the skip area does.
+    EXPECT_GE(Session().Score(), before + 4 * 10000);
     if (!skips) EXPECT_EQ(Session().MoveCount(), 3) << "there was one chip to convert";
     EXPECT_FALSE(Session().isBonusTime);
     EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupGameClearNew"));
