@@ -323,6 +323,36 @@ TEST_F(RendererTest, WhatAnOpaqueQuadHidesIsNotRedrawnWhenItChanges) {
   EXPECT_THAT((std::array{pixel[0], pixel[1], pixel[2]}), ElementsAre(0, 255, 0));
 }
 
+// What lies below a quad that keeps changing is drawn once more into the under-layer, and then copied from it.
+TEST_F(RendererTest, WhatLiesBelowAQuadThatKeepsChangingIsCopiedFromTheUnderLayer) {
+  constexpr int kSide = 10 * Renderer::kTileSize;
+  CountingTarget large{kSide, kSide};
+  Renderer tracked{large, GetSettings().assetDir};
+  Add({{}, kScreen}, {0.2, 0.3, 0.4});
+  Add({{10, 10}, {90, 90}}, kRed.WithAlpha(0.5));
+  Add({{20, 20}, {80, 80}}, Color{0, 1, 0}.WithAlpha(0.5));
+  Add({{40, 40}, {60, 60}}, kWhite);  // The one that keeps changing.
+  Add({{45, 45}, {55, 55}}, Color{0, 0, 1}.WithAlpha(0.5));
+  const auto step = [&](int frame) {
+    std::get<DrawQuad>(list.items[3].shape).corners[0].color = Color{1, 1, 1}.WithAlpha(0.5 + 0.04 * (frame % 10));
+    large.quads = 0;
+    tracked.Draw(list);
+    CountingTarget whole{kSide, kSide};
+    Renderer(whole, GetSettings().assetDir).Draw(list);
+    EXPECT_TRUE(whole.Pixels() == large.Pixels()) << "frame " << frame;
+    return large.quads;
+  };
+  tracked.Draw(list);
+  const int before = step(0);
+  EXPECT_EQ(before, 5) << "redrawn from the backdrop up";
+  int quads = 0;
+  for (int frame = 1; frame < 20; ++frame) quads = step(frame);
+  EXPECT_EQ(quads, 2) << "only the changing quad and the one over it";
+  tracked.DrawWholeNext();
+  step(20);
+  EXPECT_EQ(step(21), 5) << "the under-layer is filled again only once what it held may be lost";
+}
+
 TEST_F(RendererTest, TextWrapsAndShrinksIntoItsBox) {
   Fonts fonts(GetSettings().assetDir / "fonts");
   TextLayout layout(fonts);

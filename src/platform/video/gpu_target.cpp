@@ -31,6 +31,34 @@ GpuTarget::GpuTarget(SDL_Window* window) : renderer(SDL_CreateRenderer(window, -
   SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend());
   copy = FindSubBufferCopy(renderer.get());
   if (!copy.currentDrawable) copy = {};
+  hasUnderLayer = SDL_RenderTargetSupported(renderer.get()) == SDL_TRUE;
+}
+
+void GpuTarget::DrawUnder(bool under) {
+  if (!under) {
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    return;
+  }
+  const SDL_Point size = Size();
+  if (!underLayer || size.x != underSize.x || size.y != underSize.y) {
+    underLayer.reset(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    underSize = size;
+    // Copied pixel for pixel, never blended.
+    SDL_SetTextureBlendMode(underLayer.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(underLayer.get(), SDL_ScaleModeNearest);
+  }
+  if (!underLayer || SDL_SetRenderTarget(renderer.get(), underLayer.get()) != 0) {
+    // The renderer then draws whole frames, as on a display without the layer.
+    hasUnderLayer = false;
+    underLayer.reset();
+  }
+}
+
+void GpuTarget::CopyUnder(const SDL_Rect& area) {
+  if (!underLayer) return;
+  SDL_RenderSetClipRect(renderer.get(), &area);
+  SDL_RenderCopy(renderer.get(), underLayer.get(), &area, &area);
 }
 
 GpuTarget::SubBufferCopy GpuTarget::FindSubBufferCopy(SDL_Renderer* renderer) {

@@ -19,6 +19,9 @@ class GpuTarget : public RenderTarget {
   void Clear(const SDL_Rect& area) override;
   void DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip,
                  bool opaque) override;
+  bool KeepsUnderLayer() const override { return hasUnderLayer; }
+  void DrawUnder(bool under) override;
+  void CopyUnder(const SDL_Rect& area) override;
   void Present(std::span<const SDL_Rect> changed) override;
 
  private:
@@ -35,6 +38,9 @@ class GpuTarget : public RenderTarget {
 
   SdlPtr<SDL_Renderer> renderer;
   SubBufferCopy copy;
+  bool hasUnderLayer = false;
+  SdlPtr<SDL_Texture> underLayer;
+  SDL_Point underSize{};
   bool keepsPixels = false;
   SDL_Point shownSize{};
   int sizeSettling = 0;

@@ -111,7 +111,11 @@ void FillTriangle(std::uint8_t* pixels, int width, std::array<Point, 3> corners,
 }  // namespace
 
 MemoryTarget::MemoryTarget(int width, int height)
-    : size{width, height}, pixels(static_cast<size_t>(width) * height * kPixelBytes) {}
+    : size{width, height}, pixels(static_cast<size_t>(width) * height * kPixelBytes) {
+  // Opaque black, as a cleared screen.
+  for (std::size_t alpha = 3; alpha < pixels.size(); alpha += kPixelBytes) pixels[alpha] = UINT8_MAX;
+  underLayer = pixels;
+}
 
 std::unique_ptr<Texture> MemoryTarget::CreateTexture(int width, int height) {
   return std::make_unique<MemoryTexture>(width, height);
@@ -123,7 +127,7 @@ void MemoryTarget::Clear(const SDL_Rect& area) {
   SDL_Rect cleared;
   if (!SDL_IntersectRect(&area, &whole, &cleared)) return;
   for (int y = cleared.y; y < cleared.y + cleared.h; ++y) {
-    std::uint8_t* pixel = pixels.data() + (static_cast<ptrdiff_t>(y) * size.x + cleared.x) * kPixelBytes;
+    std::uint8_t* pixel = drawn->data() + (static_cast<ptrdiff_t>(y) * size.x + cleared.x) * kPixelBytes;
     for (const std::uint8_t* end = pixel + static_cast<ptrdiff_t>(cleared.w) * kPixelBytes; pixel < end;
          pixel += kPixelBytes) {
       std::memcpy(pixel, kOpaqueBlack, kPixelBytes);
@@ -140,8 +144,18 @@ void MemoryTarget::DrawQuads(const Texture* texture, std::span<const SDL_Vertex>
   const auto* source = static_cast<const MemoryTexture*>(texture);
   for (size_t first = 0; first + 4 <= vertices.size(); first += 4) {
     const auto corner = [&](size_t index) { return Point(vertices[first + index]); };
-    FillTriangle(pixels.data(), size.x, {corner(0), corner(1), corner(2)}, source, area);
-    FillTriangle(pixels.data(), size.x, {corner(0), corner(2), corner(3)}, source, area);
+    FillTriangle(drawn->data(), size.x, {corner(0), corner(1), corner(2)}, source, area);
+    FillTriangle(drawn->data(), size.x, {corner(0), corner(2), corner(3)}, source, area);
+  }
+}
+
+void MemoryTarget::CopyUnder(const SDL_Rect& area) {
+  const SDL_Rect whole{0, 0, size.x, size.y};
+  SDL_Rect copied;
+  if (!SDL_IntersectRect(&area, &whole, &copied)) return;
+  for (int y = copied.y; y < copied.y + copied.h; ++y) {
+    const ptrdiff_t at = (static_cast<ptrdiff_t>(y) * size.x + copied.x) * kPixelBytes;
+    std::memcpy(pixels.data() + at, underLayer.data() + at, static_cast<size_t>(copied.w) * kPixelBytes);
   }
 }
 

@@ -18,6 +18,9 @@ class MemoryTarget : public RenderTarget {
   void Clear(const SDL_Rect& area) override;
   void DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip,
                  bool opaque) override;
+  bool KeepsUnderLayer() const override { return true; }
+  void DrawUnder(bool under) override { drawn = under ? &underLayer : &pixels; }
+  void CopyUnder(const SDL_Rect& area) override;
 
   // Opaque RGBA rows from the top.
   const std::vector<std::uint8_t>& Pixels() const { return pixels; }
@@ -25,6 +28,8 @@ class MemoryTarget : public RenderTarget {
  private:
   SDL_Point size;
   std::vector<std::uint8_t> pixels;
+  std::vector<std::uint8_t> underLayer;
+  std::vector<std::uint8_t>* drawn = &pixels;
 };
 
 }  // namespace trellway

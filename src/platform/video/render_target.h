@@ -32,6 +32,13 @@ class RenderTarget {
   // alpha of one wherever they sample, so they may simply replace what is below: blending would give the same.
   virtual void DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip,
                          bool opaque) = 0;
+  // A second picture of the target's size, kept until it is drawn over, in which the renderer keeps what lies below the
+  // parts of the screen that keep changing. Drawing goes there while `DrawUnder(true)`; false where there is none.
+  virtual bool KeepsUnderLayer() const { return false; }
+  virtual void DrawUnder(bool /*under*/) {}
+  // Copies an area of that picture onto the same pixels of the frame.
+  virtual void CopyUnder(const SDL_Rect& /*area*/) {}
+
   // Shows the frame, of which only these areas changed since the last one shown.
   virtual void Present(std::span<const SDL_Rect> /*changed*/) {}
 };

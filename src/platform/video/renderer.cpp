@@ -143,44 +143,64 @@ constexpr std::size_t kMostAreasToJoin = 64;
 
 long PixelsOf(const SDL_Rect& area) { return long{area.w} * area.h; }
 
-// Joins areas two at a time, the pair whose union adds the fewest pixels first. Over three quarters of the screen is
-// drawn whole, in one pass.
-void JoinAreas(std::vector<SDL_Rect>& areas, const SDL_Rect& whole) {
-  long pixels = 0;
-  for (const SDL_Rect& area : areas) pixels += PixelsOf(area);
-  if (pixels > PixelsOf(whole) * 3 / 4) {
-    areas.assign(1, whole);
+// A single layer is as quick to redraw as to copy from the under-layer.
+constexpr std::uint32_t kLeastLayersUnder = 2;
+// Idle animations go on over the same layers for longer; what moves in a turn seldom does.
+constexpr int kSteadyFrames = 10;
+
+}  // namespace
+
+// Joins areas two at a time, the pair whose union adds the fewest pixels first. Two areas keep their way of being
+// redrawn only when they share it and their union adds no tile, which could hold anything in the under-layer; otherwise
+// their union is redrawn from under its items, and loses what the under-layer saved. When over three quarters of the
+// screen is redrawn from under its items, it is drawn whole, in one pass.
+void Renderer::JoinAreas(std::vector<Area>& joined, const SDL_Rect& whole) {
+  long fromUnderItems = 0;
+  for (const Area& area : joined) fromUnderItems += area.key.way == AreaKey::Whole ? PixelsOf(area.pixels) : 0;
+  if (fromUnderItems > PixelsOf(whole) * 3 / 4) {
+    joined.assign(1, {whole, {.way = AreaKey::Whole}});
     return;
   }
-  if (areas.size() > kMostAreasToJoin) {
-    SDL_Rect around = areas.front();
-    for (const SDL_Rect& area : areas) SDL_UnionRect(&around, &area, &around);
-    areas.assign(1, around);
+  if (joined.size() > kMostAreasToJoin) {
+    SDL_Rect around = joined.front().pixels;
+    for (const Area& area : joined) SDL_UnionRect(&around, &area.pixels, &around);
+    joined.assign(1, {around, {.way = AreaKey::Whole}});
     return;
   }
-  while (areas.size() > 1) {
+  const auto keepsItsWay = [](const Area& a, const Area& b, long added) {
+    return a.key == b.key && (a.key.way == AreaKey::Whole || added == 0);
+  };
+  while (joined.size() > 1) {
     long least = std::numeric_limits<long>::max();
     std::size_t first = 0;
     std::size_t second = 0;
-    for (std::size_t i = 0; i < areas.size(); ++i) {
-      for (std::size_t j = i + 1; j < areas.size(); ++j) {
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+      for (std::size_t j = i + 1; j < joined.size(); ++j) {
         SDL_Rect both;
-        SDL_UnionRect(&areas[i], &areas[j], &both);
-        const long added = PixelsOf(both) - PixelsOf(areas[i]) - PixelsOf(areas[j]);
-        if (added < least) {
-          least = added;
+        SDL_UnionRect(&joined[i].pixels, &joined[j].pixels, &both);
+        long cost = PixelsOf(both) - PixelsOf(joined[i].pixels) - PixelsOf(joined[j].pixels);
+        if (!keepsItsWay(joined[i], joined[j], cost)) {
+          for (const Area* area : {&joined[i], &joined[j]})
+            cost += area->key.way == AreaKey::OverUnder ? PixelsOf(area->pixels) : 0;
+        }
+        if (cost < least) {
+          least = cost;
           first = i;
           second = j;
         }
       }
     }
-    if (least > kPixelsOfAPass && areas.size() <= kMostAreas) return;
-    SDL_UnionRect(&areas[first], &areas[second], &areas[first]);
-    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+    if (least > kPixelsOfAPass && joined.size() <= kMostAreas) return;
+    Area& into = joined[first];
+    SDL_Rect both;
+    SDL_UnionRect(&into.pixels, &joined[second].pixels, &both);
+    if (!keepsItsWay(into, joined[second], PixelsOf(both) - PixelsOf(into.pixels) - PixelsOf(joined[second].pixels))) {
+      into.key = {.way = AreaKey::Whole};
+    }
+    into.pixels = both;
+    joined.erase(joined.begin() + static_cast<std::ptrdiff_t>(second));
   }
 }
-
-}  // namespace
 
 Affine Letterbox(const Vec2& screenSize, const Vec2& areaSize) {
   const double scale = std::min(areaSize.x / screenSize.x, areaSize.y / screenSize.y);
@@ -211,32 +231,68 @@ std::span<const SDL_Rect> Renderer::Draw(const DrawList& list) {
   }
   Survey(list);
   FindDamage();
-  for (const SDL_Rect& area : damage) {
-    // From the last item that hides all below it there.
-    std::size_t first = list.items.size();
-    while (first > 0 && !Contains(footprints[first - 1].cover, area)) --first;
-    if (first == 0) target.Clear(area);
-    for (std::size_t i = first > 0 ? first - 1 : 0; i < list.items.size(); ++i) {
-      const Footprint& footprint = footprints[i];
-      if (IsEmpty(Intersection(footprint.area, area))) continue;
-      const DrawItem& item = list.items[i];
-      SetClip(item.clip.Intersection(screen), Intersection(footprint.clip, area));
-      std::visit([this](const auto& shape) { Draw(shape); }, item.shape);
+  if (!underAreas.empty()) {
+    target.DrawUnder(true);
+    if (target.KeepsUnderLayer()) {
+      for (const Area& area : underAreas) {
+        if (area.key.clear) target.Clear(area.pixels);
+        DrawItems(list, area.pixels, area.key.from, area.key.to);
+      }
+      target.DrawUnder(false);
+    } else {
+      // The layer could not be made: this frame is drawn whole, as are those after it.
+      under.assign(under.size(), {});
+      const SDL_Point size = target.Size();
+      areas.assign(1, {{0, 0, size.x, size.y}, {.way = AreaKey::Whole}});
+      damage.assign(1, areas.front().pixels);
     }
-    Flush();
+  }
+  for (const Area& area : areas) {
+    std::size_t first = list.items.size();
+    if (area.key.way == AreaKey::OverUnder) {
+      target.CopyUnder(area.pixels);
+      first = area.key.from;
+    } else {
+      // From the last item that hides all below it there.
+      while (first > 0 && !Contains(footprints[first - 1].cover, area.pixels)) --first;
+      if (first == 0) {
+        target.Clear(area.pixels);
+      } else {
+        --first;
+      }
+    }
+    DrawItems(list, area.pixels, first, list.items.size());
   }
   textures.EndFrame();
   if (!damage.empty()) target.Present(damage);
   return damage;
 }
 
+void Renderer::DrawItems(const DrawList& list, const SDL_Rect& area, std::size_t first, std::size_t end) {
+  const Rect screen{{}, list.screenSize};
+  for (std::size_t i = first; i < end; ++i) {
+    const Footprint& footprint = footprints[i];
+    if (IsEmpty(Intersection(footprint.area, area))) continue;
+    const DrawItem& item = list.items[i];
+    SetClip(item.clip.Intersection(screen), Intersection(footprint.clip, area));
+    std::visit([this](const auto& shape) { Draw(shape); }, item.shape);
+  }
+  Flush();
+}
+
 void Renderer::Survey(const DrawList& list) {
   const SDL_Point size = target.Size();
   const SDL_Rect whole{0, 0, size.x, size.y};
   tiles = {(size.x + kTileSize - 1) / kTileSize, (size.y + kTileSize - 1) / kTileSize};
-  tileHashes.assign(static_cast<std::size_t>(tiles.x) * tiles.y, 0);
+  tileLayers.resize(static_cast<std::size_t>(tiles.x) * tiles.y);
+  for (Tile& tile : tileLayers) {
+    tile.layers.clear();
+    tile.covered = false;
+  }
   // There are never more runs of tiles than tiles, so that a steady frame allocates nothing.
-  damage.reserve(tileHashes.size());
+  damage.reserve(tileLayers.size());
+  areas.reserve(tileLayers.size());
+  underAreas.reserve(tileLayers.size());
   footprints.resize(list.items.size());
   const Rect screen{{}, list.screenSize};
   for (std::size_t i = 0; i < list.items.size(); ++i) {
@@ -275,60 +331,157 @@ void Renderer::Survey(const DrawList& list) {
     const SDL_Rect& area = footprint.area;
     for (int row = area.y / kTileSize; row <= (area.y + area.h - 1) / kTileSize; ++row) {
       for (int column = area.x / kTileSize; column <= (area.x + area.w - 1) / kTileSize; ++column) {
-        std::uint64_t& tile = tileHashes[static_cast<std::size_t>(row) * tiles.x + column];
+        Tile& tile = tileLayers[static_cast<std::size_t>(row) * tiles.x + column];
         // What lies below an item that hides it all no longer counts.
         const SDL_Rect pixels = Intersection({column * kTileSize, row * kTileSize, kTileSize, kTileSize}, whole);
-        tile = Hash().Add(Contains(footprint.cover, pixels) ? 0 : tile).Add(value).Value();
+        if (Contains(footprint.cover, pixels)) {
+          tile.layers.clear();
+          tile.covered = true;
+        }
+        tile.layers.push_back({static_cast<std::uint32_t>(i), Hash().Add(tile.Hash()).Add(value).Value()});
       }
     }
   }
 }
 
-// Runs of changed tiles along each row, joined with the run above where they line up.
+template <class KeyOf>
+void Renderer::CollectAreas(KeyOf keyOf, std::vector<Area>& into) {
+  const SDL_Point size = target.Size();
+  const SDL_Rect whole{0, 0, size.x, size.y};
+  into.clear();
+  std::size_t rowStart = 0;
+  for (int row = 0; row < tiles.y; ++row) {
+    const std::size_t aboveStart = rowStart;
+    rowStart = into.size();
+    for (int column = 0; column < tiles.x;) {
+      const auto keyAt = [&](int at) { return keyOf(static_cast<std::size_t>(row) * tiles.x + at); };
+      const AreaKey key = keyAt(column);
+      if (key.way == AreaKey::Unchanged) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < tiles.x && keyAt(column) == key) ++column;
+      const SDL_Rect run =
+          Intersection({first * kTileSize, row * kTileSize, (column - first) * kTileSize, kTileSize}, whole);
+      const auto rowEnd = into.begin() + static_cast<std::ptrdiff_t>(rowStart);
+      const auto above =
+          std::find_if(into.begin() + static_cast<std::ptrdiff_t>(aboveStart), rowEnd, [&](const Area& area) {
+            return area.key == key && area.pixels.x == run.x && area.pixels.w == run.w &&
+                   area.pixels.y + area.pixels.h == run.y;
+          });
+      if (above != rowEnd) {
+        // Moved to the end, so that the next row finds it among this row's.
+        Area grown = *above;
+        grown.pixels.h += run.h;
+        into.erase(above);
+        --rowStart;
+        into.push_back(grown);
+      } else {
+        into.push_back({run, key});
+      }
+    }
+  }
+}
+
+void Renderer::PlanTiles() {
+  const auto noItem = static_cast<std::uint32_t>(footprints.size());
+  plans.assign(tileLayers.size(), {});
+  for (std::size_t index = 0; index < tileLayers.size(); ++index) {
+    const Tile& now = tileLayers[index];
+    const Tile& last = lastTileLayers[index];
+    Under& held = under[index];
+    if (now.Hash() == last.Hash()) continue;
+    Plan& plan = plans[index];
+    plan.key.way = AreaKey::Whole;
+    if (!target.KeepsUnderLayer()) continue;
+    std::uint32_t kept = 0;
+    while (kept < now.layers.size() && kept < last.layers.size() && now.layers[kept].hash == last.layers[kept].hash)
+      ++kept;
+    // Only what keeps changing over the same layers is worth the layer's pass, which costs about as much as a frame's
+    // own: a tile takes them there once it changed over them some times running.
+    const std::uint64_t keptHash = kept > 0 ? now.layers[kept - 1].hash : 0;
+    if (held.keptLayers != kept || held.keptHash != keptHash) held.steadyFrames = 0;
+    held.steadyFrames = std::min(held.steadyFrames + 1, kSteadyFrames);
+    const bool steady = kept >= kLeastLayersUnder && held.steadyFrames == kSteadyFrames;
+    held.keptLayers = kept;
+    held.keptHash = keptHash;
+    const bool holds =
+        held.layers > 0 && held.layers <= now.layers.size() && now.layers[held.layers - 1].hash == held.hash;
+    std::uint32_t below = holds ? held.layers : 0;
+    if (mayFill[index] && steady && below < kept) {
+      plan.underFrom = below;
+      plan.underTo = kept;
+      below = kept;
+    }
+    if (below == 0) continue;
+    plan.key = {.way = AreaKey::OverUnder, .from = below < now.layers.size() ? now.layers[below].item : noItem};
+  }
+}
+
+Renderer::AreaKey Renderer::IntoUnderKey(std::size_t index) const {
+  const Plan& plan = plans[index];
+  if (plan.key.way != AreaKey::OverUnder || plan.underTo == 0) return {};
+  const Tile& tile = tileLayers[index];
+  return {.way = AreaKey::IntoUnder,
+          .from = tile.layers[plan.underFrom].item,
+          .to = tile.layers[plan.underTo - 1].item + 1,
+          .clear = plan.underFrom == 0 && !tile.covered};
+}
+
+// A tile is redrawn when what decides its pixels changed: from the under-layer where it holds the tile's lowest layers
+// as they are, after they were drawn there if they have stayed put for a while; otherwise from under its items.
 void Renderer::FindDamage() {
   const SDL_Point size = target.Size();
   const SDL_Rect whole{0, 0, size.x, size.y};
-  const bool changedShape = lastTileHashes.size() != tileHashes.size() || lastColumns != tiles.x;
+  const bool changedShape = lastTileLayers.size() != tileLayers.size() || lastColumns != tiles.x;
+  const bool drawWhole = std::exchange(wholeNext, false) || changedShape;
+  if (drawWhole) under.assign(tileLayers.size(), {});
+  areas.clear();
+  underAreas.clear();
   damage.clear();
-  if (std::exchange(wholeNext, false) || changedShape || !target.KeepsPixels()) {
-    if (!IsEmpty(whole)) damage.push_back(whole);
+  if (drawWhole || !target.KeepsPixels()) {
+    if (!IsEmpty(whole)) areas.push_back({whole, {.way = AreaKey::Whole}});
   } else {
-    std::size_t rowStart = 0;
-    for (int row = 0; row < tiles.y; ++row) {
-      const std::size_t aboveStart = rowStart;
-      rowStart = damage.size();
-      for (int column = 0; column < tiles.x;) {
-        const auto changed = [&](int at) {
-          const std::size_t index = static_cast<std::size_t>(row) * tiles.x + at;
-          return tileHashes[index] != lastTileHashes[index];
-        };
-        if (!changed(column)) {
-          ++column;
-          continue;
-        }
-        const int first = column;
-        while (column < tiles.x && changed(column)) ++column;
-        const SDL_Rect run =
-            Intersection({first * kTileSize, row * kTileSize, (column - first) * kTileSize, kTileSize}, whole);
-        const auto above = std::find_if(damage.begin() + static_cast<std::ptrdiff_t>(aboveStart),
-                                        damage.begin() + static_cast<std::ptrdiff_t>(rowStart), [&](SDL_Rect& area) {
-                                          return area.x == run.x && area.w == run.w && area.y + area.h == run.y;
-                                        });
-        if (above != damage.begin() + static_cast<std::ptrdiff_t>(rowStart)) {
-          // Moved to the end, so that the next row finds it among this row's.
-          SDL_Rect grown = *above;
-          grown.h += run.h;
-          damage.erase(above);
-          --rowStart;
-          damage.push_back(grown);
-        } else {
-          damage.push_back(run);
+    // Filling the layer takes a pass for each run of tiles that lacks the same layers, so a frame fills only so many.
+    mayFill.assign(tileLayers.size(), true);
+    PlanTiles();
+    CollectAreas([&](std::size_t index) { return IntoUnderKey(index); }, underAreas);
+    if (underAreas.size() > kMostAreas) {
+      // The largest now, the rest in the frames after.
+      std::ranges::sort(underAreas, std::greater{}, [](const Area& area) { return PixelsOf(area.pixels); });
+      mayFill.assign(tileLayers.size(), false);
+      for (std::size_t i = 0; i < kMostAreas; ++i) {
+        const SDL_Rect& area = underAreas[i].pixels;
+        for (int y = area.y; y < area.y + area.h; y += kTileSize) {
+          for (int x = area.x; x < area.x + area.w; x += kTileSize)
+            mayFill[static_cast<std::size_t>(y / kTileSize) * tiles.x + x / kTileSize] = true;
         }
       }
+      PlanTiles();
     }
-    JoinAreas(damage, whole);
+    CollectAreas([&](std::size_t index) { return plans[index].key; }, areas);
+    JoinAreas(areas, whole);
+
+    // The under-layer takes what the tiles that are redrawn from it lack.
+    for (Plan& plan : plans) plan.key.way = AreaKey::Unchanged;
+    for (const Area& area : areas) {
+      if (area.key.way != AreaKey::OverUnder) continue;
+      for (int y = area.pixels.y; y < area.pixels.y + area.pixels.h; y += kTileSize) {
+        for (int x = area.pixels.x; x < area.pixels.x + area.pixels.w; x += kTileSize)
+          plans[static_cast<std::size_t>(y / kTileSize) * tiles.x + x / kTileSize].key.way = AreaKey::OverUnder;
+      }
+    }
+    CollectAreas([&](std::size_t index) { return IntoUnderKey(index); }, underAreas);
+    for (std::size_t index = 0; index < plans.size(); ++index) {
+      const Plan& plan = plans[index];
+      if (plan.key.way != AreaKey::OverUnder || plan.underTo == 0) continue;
+      under[index].layers = plan.underTo;
+      under[index].hash = tileLayers[index].layers[plan.underTo - 1].hash;
+    }
   }
-  std::swap(lastTileHashes, tileHashes);
+  for (const Area& area : areas) damage.push_back(area.pixels);
+  std::swap(lastTileLayers, tileLayers);
   lastColumns = tiles.x;
 }
 

@@ -1,5 +1,6 @@
 // Turns a draw list into as few batches of textured quads as its order allows, and redraws only the parts of the screen
-// that changed since the last frame when the target keeps its pixels.
+// that changed since the last frame when the target keeps its pixels. Where one item keeps changing under others that
+// do not, what lies below it is kept in an under-layer of the target, so that only it and what lies over it is redrawn.
 #pragma once
 
 #include <cstdint>
@@ -42,9 +43,31 @@ class Renderer {
     const GlyphAtlas::Edging* edging = nullptr;
   };
 
+  // How an area of the screen is redrawn: from what lies under its items, or from the under-layer, which holds what
+  // lies below item `from` there; or, in the under-layer, items `from` to `to` over what it holds or over black.
+  struct AreaKey {
+    enum Way : std::uint8_t { Unchanged, Whole, OverUnder, IntoUnder } way = Unchanged;
+    std::uint32_t from = 0;
+    std::uint32_t to = 0;
+    bool clear = false;
+    bool operator==(const AreaKey&) const = default;
+  };
+  struct Area {
+    SDL_Rect pixels;
+    AreaKey key;
+  };
+
   // Where an item may change pixels, and a hash of all that decides which, for each item of the list.
   void Survey(const DrawList& list);
   void FindDamage();
+  // How each tile is redrawn, and what the under-layer takes first, where it may.
+  void PlanTiles();
+  AreaKey IntoUnderKey(std::size_t tile) const;
+  // Rectangles of tiles with equal keys: runs along each row, joined with the run above where they line up.
+  template <class KeyOf>
+  void CollectAreas(KeyOf keyOf, std::vector<Area>& into);
+  static void JoinAreas(std::vector<Area>& joined, const SDL_Rect& whole);
+  void DrawItems(const DrawList& list, const SDL_Rect& area, std::size_t first, std::size_t end);
   void Draw(const DrawQuad& quad);
   // Draws only the part of a whole sprite where it has pixels, when that saves enough; false when it does not.
   bool DrawShape(const DrawQuad& quad, const Affine& toTexture, const TextureCache::Footprint& footprint);
@@ -84,8 +107,40 @@ class Renderer {
   std::vector<Footprint> footprints;
   SDL_Point tiles{};  // Columns and rows.
   int lastColumns = 0;
-  std::vector<std::uint64_t> tileHashes;
-  std::vector<std::uint64_t> lastTileHashes;
+  // For each tile, from the last item that hides all of it, the items that draw there, each with a hash of all that
+  // decides the tile's pixels up to and with it.
+  struct Layer {
+    std::uint32_t item;
+    std::uint64_t hash;
+  };
+  struct Tile {
+    std::vector<Layer> layers;
+    bool covered = false;  // By its first layer.
+    std::uint64_t Hash() const { return layers.empty() ? 0 : layers.back().hash; }
+  };
+  std::vector<Tile> tileLayers;
+  std::vector<Tile> lastTileLayers;
+  // What the under-layer holds of each tile: its first `layers`, up to the one of this hash. And how many of its layers
+  // stayed as they were the last time that it changed, up to the one of that hash, and how many times running it
+  // changed over those same layers.
+  struct Under {
+    std::uint32_t layers = 0;
+    std::uint64_t hash = 0;
+    std::uint32_t keptLayers = 0;
+    std::uint64_t keptHash = 0;
+    int steadyFrames = 0;
+  };
+  std::vector<Under> under;
+  // For each tile of this frame: how it is redrawn, and which of its layers go into the under-layer first.
+  struct Plan {
+    AreaKey key;
+    std::uint32_t underFrom = 0;
+    std::uint32_t underTo = 0;
+  };
+  std::vector<Plan> plans;
+  std::vector<bool> mayFill;
+  std::vector<Area> areas;
+  std::vector<Area> underAreas;
   std::vector<SDL_Rect> damage;
   bool wholeNext = true;
 };
