@@ -152,12 +152,12 @@ constexpr int kSteadyFrames = 10;
 
 // Joins areas two at a time, the pair whose union adds the fewest pixels first. Two areas keep their way of being
 // redrawn only when they share it and their union adds no tile, which could hold anything in the under-layer; otherwise
-// their union is redrawn from under its items, and loses what the under-layer saved. When over three quarters of the
-// screen is redrawn from under its items, it is drawn whole, in one pass.
+// their union is redrawn from under its items, and loses what the under-layer saved. When the areas come to over three
+// quarters of the screen, it is drawn whole, in one pass.
 void Renderer::JoinAreas(std::vector<Area>& joined, const SDL_Rect& whole) {
-  long fromUnderItems = 0;
-  for (const Area& area : joined) fromUnderItems += area.key.way == AreaKey::Whole ? PixelsOf(area.pixels) : 0;
-  if (fromUnderItems > PixelsOf(whole) * 3 / 4) {
+  long redrawn = 0;
+  for (const Area& area : joined) redrawn += PixelsOf(area.pixels);
+  if (redrawn > PixelsOf(whole) * 3 / 4) {
     joined.assign(1, {whole, {.way = AreaKey::Whole}});
     return;
   }
@@ -190,7 +190,7 @@ void Renderer::JoinAreas(std::vector<Area>& joined, const SDL_Rect& whole) {
         }
       }
     }
-    if (least > kPixelsOfAPass && joined.size() <= kMostAreas) return;
+    if (least > kPixelsOfAPass && joined.size() <= kMostAreas) break;
     Area& into = joined[first];
     SDL_Rect both;
     SDL_UnionRect(&into.pixels, &joined[second].pixels, &both);
@@ -200,6 +200,10 @@ void Renderer::JoinAreas(std::vector<Area>& joined, const SDL_Rect& whole) {
     into.pixels = both;
     joined.erase(joined.begin() + static_cast<std::ptrdiff_t>(second));
   }
+  // The unions may have grown past it.
+  redrawn = 0;
+  for (const Area& area : joined) redrawn += PixelsOf(area.pixels);
+  if (redrawn > PixelsOf(whole) * 3 / 4) joined.assign(1, {whole, {.way = AreaKey::Whole}});
 }
 
 Affine Letterbox(const Vec2& screenSize, const Vec2& areaSize) {
