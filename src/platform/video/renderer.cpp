@@ -155,12 +155,14 @@ constexpr int kSteadyFrames = 10;
 // their union is redrawn from under its items, and loses what the under-layer saved. When the areas come to over three
 // quarters of the screen, it is drawn whole, in one pass.
 void Renderer::JoinAreas(std::vector<Area>& joined, const SDL_Rect& whole) {
-  long redrawn = 0;
-  for (const Area& area : joined) redrawn += PixelsOf(area.pixels);
-  if (redrawn > PixelsOf(whole) * 3 / 4) {
+  const auto drawnWholeIfMost = [&] {
+    long redrawn = 0;
+    for (const Area& area : joined) redrawn += PixelsOf(area.pixels);
+    if (redrawn <= PixelsOf(whole) * 3 / 4) return false;
     joined.assign(1, {whole, {.way = AreaKey::Whole}});
-    return;
-  }
+    return true;
+  };
+  if (drawnWholeIfMost()) return;
   if (joined.size() > kMostAreasToJoin) {
     SDL_Rect around = joined.front().pixels;
     for (const Area& area : joined) SDL_UnionRect(&around, &area.pixels, &around);
@@ -201,9 +203,7 @@ void Renderer::JoinAreas(std::vector<Area>& joined, const SDL_Rect& whole) {
     joined.erase(joined.begin() + static_cast<std::ptrdiff_t>(second));
   }
   // The unions may have grown past it.
-  redrawn = 0;
-  for (const Area& area : joined) redrawn += PixelsOf(area.pixels);
-  if (redrawn > PixelsOf(whole) * 3 / 4) joined.assign(1, {whole, {.way = AreaKey::Whole}});
+  drawnWholeIfMost();
 }
 
 Affine Letterbox(const Vec2& screenSize, const Vec2& areaSize) {
@@ -246,7 +246,6 @@ std::span<const SDL_Rect> Renderer::Draw(const DrawList& list) {
     } else {
       // The layer could not be made: this frame is drawn whole, as are those after it.
       under.assign(under.size(), {});
-      const SDL_Point size = target.Size();
       areas.assign(1, {{0, 0, size.x, size.y}, {.way = AreaKey::Whole}});
       damage.assign(1, areas.front().pixels);
     }
@@ -389,7 +388,6 @@ void Renderer::CollectAreas(KeyOf keyOf, std::vector<Area>& into) {
 }
 
 void Renderer::PlanTiles() {
-  const auto noItem = static_cast<std::uint32_t>(footprints.size());
   plans.assign(tileLayers.size(), {});
   for (std::size_t index = 0; index < tileLayers.size(); ++index) {
     const Tile& now = tileLayers[index];
@@ -412,14 +410,34 @@ void Renderer::PlanTiles() {
     held.keptHash = keptHash;
     const bool holds =
         held.layers > 0 && held.layers <= now.layers.size() && now.layers[held.layers - 1].hash == held.hash;
-    std::uint32_t below = holds ? held.layers : 0;
-    if (mayFill[index] && steady && below < kept) {
-      plan.underFrom = below;
-      plan.underTo = kept;
-      below = kept;
-    }
-    if (below == 0) continue;
-    plan.key = {.way = AreaKey::OverUnder, .from = below < now.layers.size() ? now.layers[below].item : noItem};
+    plan.underFrom = holds ? held.layers : 0;
+    if (steady && plan.underFrom < kept) plan.underTo = kept;
+    RedrawOverUnder(index, plan.underTo > 0 ? plan.underTo : plan.underFrom);
+  }
+}
+
+void Renderer::RedrawOverUnder(std::size_t index, std::uint32_t below) {
+  const Tile& tile = tileLayers[index];
+  Plan& plan = plans[index];
+  if (below == 0) {
+    plan.key = {.way = AreaKey::Whole};
+    return;
+  }
+  const auto noItem = static_cast<std::uint32_t>(footprints.size());
+  plan.key = {.way = AreaKey::OverUnder, .from = below < tile.layers.size() ? tile.layers[below].item : noItem};
+}
+
+void Renderer::LeaveUnfilled(std::size_t index) {
+  Plan& plan = plans[index];
+  plan.underTo = 0;
+  RedrawOverUnder(index, plan.underFrom);
+}
+
+template <class OfTile>
+void Renderer::ForEachTileOf(const SDL_Rect& area, OfTile ofTile) const {
+  for (int y = area.y; y < area.y + area.h; y += kTileSize) {
+    for (int x = area.x; x < area.x + area.w; x += kTileSize)
+      ofTile(static_cast<std::size_t>(y / kTileSize) * tiles.x + x / kTileSize);
   }
 }
 
@@ -447,22 +465,14 @@ void Renderer::FindDamage() {
   if (drawWhole || !target.KeepsPixels()) {
     if (!IsEmpty(whole)) areas.push_back({whole, {.way = AreaKey::Whole}});
   } else {
-    // Filling the layer takes a pass for each run of tiles that lacks the same layers, so a frame fills only so many.
-    mayFill.assign(tileLayers.size(), true);
     PlanTiles();
+    // Filling the layer takes a pass for each run of tiles that lacks the same layers, so a frame fills only so many:
+    // the largest now, the rest in the frames after.
     CollectAreas([&](std::size_t index) { return IntoUnderKey(index); }, underAreas);
     if (underAreas.size() > kMostAreas) {
-      // The largest now, the rest in the frames after.
       std::ranges::sort(underAreas, std::greater{}, [](const Area& area) { return PixelsOf(area.pixels); });
-      mayFill.assign(tileLayers.size(), false);
-      for (std::size_t i = 0; i < kMostAreas; ++i) {
-        const SDL_Rect& area = underAreas[i].pixels;
-        for (int y = area.y; y < area.y + area.h; y += kTileSize) {
-          for (int x = area.x; x < area.x + area.w; x += kTileSize)
-            mayFill[static_cast<std::size_t>(y / kTileSize) * tiles.x + x / kTileSize] = true;
-        }
-      }
-      PlanTiles();
+      for (std::size_t i = kMostAreas; i < underAreas.size(); ++i)
+        ForEachTileOf(underAreas[i].pixels, [&](std::size_t index) { LeaveUnfilled(index); });
     }
     CollectAreas([&](std::size_t index) { return plans[index].key; }, areas);
     JoinAreas(areas, whole);
@@ -471,10 +481,7 @@ void Renderer::FindDamage() {
     for (Plan& plan : plans) plan.key.way = AreaKey::Unchanged;
     for (const Area& area : areas) {
       if (area.key.way != AreaKey::OverUnder) continue;
-      for (int y = area.pixels.y; y < area.pixels.y + area.pixels.h; y += kTileSize) {
-        for (int x = area.pixels.x; x < area.pixels.x + area.pixels.w; x += kTileSize)
-          plans[static_cast<std::size_t>(y / kTileSize) * tiles.x + x / kTileSize].key.way = AreaKey::OverUnder;
-      }
+      ForEachTileOf(area.pixels, [&](std::size_t index) { plans[index].key.way = AreaKey::OverUnder; });
     }
     CollectAreas([&](std::size_t index) { return IntoUnderKey(index); }, underAreas);
     for (std::size_t index = 0; index < plans.size(); ++index) {

@@ -60,8 +60,15 @@ class Renderer {
   // Where an item may change pixels, and a hash of all that decides which, for each item of the list.
   void Survey(const DrawList& list);
   void FindDamage();
-  // How each tile is redrawn, and what the under-layer takes first, where it may.
+  // How each tile is redrawn, and what the under-layer takes first.
   void PlanTiles();
+  // Redrawn from the under-layer over its first `below` layers, or from under its items when there are none.
+  void RedrawOverUnder(std::size_t tile, std::uint32_t below);
+  // Redrawn from what the under-layer holds already, which takes nothing this frame.
+  void LeaveUnfilled(std::size_t tile);
+  // Calls `ofTile(index)` for each tile of an area of whole tiles.
+  template <class OfTile>
+  void ForEachTileOf(const SDL_Rect& area, OfTile ofTile) const;
   AreaKey IntoUnderKey(std::size_t tile) const;
   // Rectangles of tiles with equal keys: runs along each row, joined with the run above where they line up.
   template <class KeyOf>
@@ -138,7 +145,6 @@ class Renderer {
     std::uint32_t underTo = 0;
   };
   std::vector<Plan> plans;
-  std::vector<bool> mayFill;
   std::vector<Area> areas;
   std::vector<Area> underAreas;
   std::vector<SDL_Rect> damage;
