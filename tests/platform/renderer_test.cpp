@@ -353,6 +353,44 @@ TEST_F(RendererTest, WhatLiesBelowAQuadThatKeepsChangingIsCopiedFromTheUnderLaye
   EXPECT_EQ(step(21), 5) << "the under-layer is filled again only once what it held may be lost";
 }
 
+// Two neighbouring quads that keep changing share one pass over the under-layer, from the lower of them, unless what
+// the layer holds below the upper one lies above the lower one, which would then be drawn twice there.
+TEST_F(RendererTest, NeighboursOverTheUnderLayerShareAPassOnlyWhereNothingHeldLiesAboveTheLowerOne) {
+  constexpr int kSide = 10 * Renderer::kTileSize;
+  struct Case {
+    bool heldBetween;
+    int quads;
+  };
+  for (const Case& each : {Case{false, 2}, Case{true, 5}}) {
+    SCOPED_TRACE(each.heldBetween ? "a quad held under the upper one" : "the same layers under both");
+    list.items.clear();
+    CountingTarget large{kSide, kSide};
+    Renderer tracked{large, GetSettings().assetDir};
+    Add({{}, kScreen}, {0.2, 0.3, 0.4});
+    Add({{10, 10}, {90, 90}}, kRed.WithAlpha(0.5));
+    // Each within a tile of its own, side by side.
+    const Rect lower{{21, 21}, {29, 29}};
+    const Rect upper{{31, 21}, {39, 29}};
+    Add(lower, kWhite);
+    if (each.heldBetween) Add(upper, Color{0, 1, 0}.WithAlpha(0.5));
+    Add(upper, kWhite);
+    const std::size_t changing[] = {2, list.items.size() - 1};
+    int quads = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+      for (const std::size_t item : changing) {
+        std::get<DrawQuad>(list.items[item].shape).corners[0].color = kWhite.WithAlpha(0.5 + 0.04 * (frame % 10));
+      }
+      large.quads = 0;
+      tracked.Draw(list);
+      CountingTarget whole{kSide, kSide};
+      Renderer(whole, GetSettings().assetDir).Draw(list);
+      ASSERT_TRUE(whole.Pixels() == large.Pixels()) << "frame " << frame;
+      quads = large.quads;
+    }
+    EXPECT_EQ(quads, each.quads);
+  }
+}
+
 TEST_F(RendererTest, TextWrapsAndShrinksIntoItsBox) {
   Fonts fonts(GetSettings().assetDir / "fonts");
   TextLayout layout(fonts);

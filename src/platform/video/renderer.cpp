@@ -143,8 +143,8 @@ constexpr std::size_t kMostAreasToJoin = 64;
 
 long PixelsOf(const SDL_Rect& area) { return long{area.w} * area.h; }
 
-// A single layer is as quick to redraw as to copy from the under-layer.
-constexpr std::uint32_t kLeastLayersUnder = 2;
+// Even a single layer, filtered and blended, costs more to redraw than to copy from the under-layer, which is neither.
+constexpr std::uint32_t kLeastLayersUnder = 1;
 // Idle animations go on over the same layers for longer; what moves in a turn seldom does.
 constexpr int kSteadyFrames = 10;
 
@@ -169,7 +169,12 @@ void Renderer::JoinAreas(std::vector<Area>& joined, const SDL_Rect& whole) {
     joined.assign(1, {around, {.way = AreaKey::Whole}});
     return;
   }
+  // Over the under-layer, items from the lower of two firsts are drawn in both, which only adds items that lie over
+  // all that the layer holds in either.
   const auto keepsItsWay = [](const Area& a, const Area& b, long added) {
+    if (a.key.way == AreaKey::OverUnder && b.key.way == AreaKey::OverUnder) {
+      return added == 0 && std::max(a.heldTop, b.heldTop) < std::min(a.key.from, b.key.from);
+    }
     return a.key == b.key && (a.key.way == AreaKey::Whole || added == 0);
   };
   while (joined.size() > 1) {
@@ -198,6 +203,9 @@ void Renderer::JoinAreas(std::vector<Area>& joined, const SDL_Rect& whole) {
     SDL_UnionRect(&into.pixels, &joined[second].pixels, &both);
     if (!keepsItsWay(into, joined[second], PixelsOf(both) - PixelsOf(into.pixels) - PixelsOf(joined[second].pixels))) {
       into.key = {.way = AreaKey::Whole};
+    } else if (into.key.way == AreaKey::OverUnder) {
+      into.key.from = std::min(into.key.from, joined[second].key.from);
+      into.heldTop = std::max(into.heldTop, joined[second].heldTop);
     }
     into.pixels = both;
     joined.erase(joined.begin() + static_cast<std::ptrdiff_t>(second));
@@ -425,6 +433,7 @@ void Renderer::RedrawOverUnder(std::size_t index, std::uint32_t below) {
   }
   const auto noItem = static_cast<std::uint32_t>(footprints.size());
   plan.key = {.way = AreaKey::OverUnder, .from = below < tile.layers.size() ? tile.layers[below].item : noItem};
+  plan.heldTop = tile.layers[below - 1].item;
 }
 
 void Renderer::LeaveUnfilled(std::size_t index) {
@@ -475,6 +484,10 @@ void Renderer::FindDamage() {
         ForEachTileOf(underAreas[i].pixels, [&](std::size_t index) { LeaveUnfilled(index); });
     }
     CollectAreas([&](std::size_t index) { return plans[index].key; }, areas);
+    for (Area& area : areas) {
+      if (area.key.way != AreaKey::OverUnder) continue;
+      ForEachTileOf(area.pixels, [&](std::size_t index) { area.heldTop = std::max(area.heldTop, plans[index].heldTop); });
+    }
     JoinAreas(areas, whole);
 
     // The under-layer takes what the tiles that are redrawn from it lack.

@@ -55,6 +55,8 @@ class Renderer {
   struct Area {
     SDL_Rect pixels;
     AreaKey key;
+    // When redrawn over the under-layer, the highest item that it holds in any of the area's tiles.
+    std::uint32_t heldTop = 0;
   };
 
   // Where an item may change pixels, and a hash of all that decides which, for each item of the list.
@@ -143,6 +145,7 @@ class Renderer {
     AreaKey key;
     std::uint32_t underFrom = 0;
     std::uint32_t underTo = 0;
+    std::uint32_t heldTop = 0;  // The highest item that the under-layer holds there, once redrawn over it.
   };
   std::vector<Plan> plans;
   std::vector<Area> areas;
