@@ -151,13 +151,14 @@ constexpr int kSteadyFrames = 10;
 }  // namespace
 
 // Joins areas two at a time, the pair whose union adds the fewest pixels first. Two areas keep their way of being
-// redrawn only when they share it and their union adds no tile, which could hold anything in the under-layer; otherwise
-// their union is redrawn from under its items, and loses what the under-layer saved. When the areas come to over three
-// quarters of the screen, it is drawn whole, in one pass.
+// redrawn only when they share it and their union adds no tile, which could hold anything in the under-layer; over the
+// under-layer, also when what it holds in either lies below the first item redrawn in both. Otherwise their union is
+// redrawn from under its items, and loses what the under-layer saved. When the areas redrawn from under their items come
+// to over three quarters of the screen, it is drawn whole, in one pass; those over the layer cost too little for that.
 void Renderer::JoinAreas(std::vector<Area>& joined, const SDL_Rect& whole) {
   const auto drawnWholeIfMost = [&] {
     long redrawn = 0;
-    for (const Area& area : joined) redrawn += PixelsOf(area.pixels);
+    for (const Area& area : joined) redrawn += area.key.way == AreaKey::OverUnder ? 0 : PixelsOf(area.pixels);
     if (redrawn <= PixelsOf(whole) * 3 / 4) return false;
     joined.assign(1, {whole, {.way = AreaKey::Whole}});
     return true;
