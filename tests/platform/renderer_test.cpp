@@ -353,6 +353,29 @@ TEST_F(RendererTest, WhatLiesBelowAQuadThatKeepsChangingIsCopiedFromTheUnderLaye
   EXPECT_EQ(step(21), 5) << "the under-layer is filled again only once what it held may be lost";
 }
 
+// A quad that keeps changing over most of the screen, as the rays behind a popup do, still costs only itself and what
+// lies over it once the under-layer holds the rest: copying counts for little against drawing the frame whole.
+TEST_F(RendererTest, AChangeOverMostOfTheScreenIsRedrawnOverTheUnderLayer) {
+  constexpr int kSide = 10 * Renderer::kTileSize;
+  CountingTarget large{kSide, kSide};
+  Renderer tracked{large, GetSettings().assetDir};
+  Add({{}, kScreen}, {0.2, 0.3, 0.4});
+  Add({{5, 5}, {95, 95}}, kRed.WithAlpha(0.5));
+  Add({{2, 2}, {98, 98}}, kWhite);  // The one that keeps changing.
+  Add({{40, 40}, {60, 60}}, Color{0, 0, 1}.WithAlpha(0.5));
+  int quads = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    std::get<DrawQuad>(list.items[2].shape).corners[0].color = kWhite.WithAlpha(0.5 + 0.04 * (frame % 10));
+    large.quads = 0;
+    tracked.Draw(list);
+    CountingTarget whole{kSide, kSide};
+    Renderer(whole, GetSettings().assetDir).Draw(list);
+    ASSERT_TRUE(whole.Pixels() == large.Pixels()) << "frame " << frame;
+    quads = large.quads;
+  }
+  EXPECT_EQ(quads, 2);
+}
+
 // Two neighbouring quads that keep changing share one pass over the under-layer, from the lower of them, unless what
 // the layer holds below the upper one lies above the lower one, which would then be drawn twice there.
 TEST_F(RendererTest, NeighboursOverTheUnderLayerShareAPassOnlyWhereNothingHeldLiesAboveTheLowerOne) {

@@ -153,8 +153,9 @@ constexpr int kSteadyFrames = 10;
 // Joins areas two at a time, the pair whose union adds the fewest pixels first. Two areas keep their way of being
 // redrawn only when they share it and their union adds no tile, which could hold anything in the under-layer; over the
 // under-layer, also when what it holds in either lies below the first item redrawn in both. Otherwise their union is
-// redrawn from under its items, and loses what the under-layer saved. When the areas redrawn from under their items come
-// to over three quarters of the screen, it is drawn whole, in one pass; those over the layer cost too little for that.
+// redrawn from under its items, and loses what the under-layer saved. When the areas redrawn from under their items
+// come to over three quarters of the screen, it is drawn whole, in one pass; those over the layer cost too little to
+// count.
 void Renderer::JoinAreas(std::vector<Area>& joined, const SDL_Rect& whole) {
   const auto drawnWholeIfMost = [&] {
     long redrawn = 0;
@@ -487,7 +488,8 @@ void Renderer::FindDamage() {
     CollectAreas([&](std::size_t index) { return plans[index].key; }, areas);
     for (Area& area : areas) {
       if (area.key.way != AreaKey::OverUnder) continue;
-      ForEachTileOf(area.pixels, [&](std::size_t index) { area.heldTop = std::max(area.heldTop, plans[index].heldTop); });
+      ForEachTileOf(area.pixels,
+                    [&](std::size_t index) { area.heldTop = std::max(area.heldTop, plans[index].heldTop); });
     }
     JoinAreas(areas, whole);
 
