@@ -20,6 +20,7 @@ constexpr double kDesktopShare = 0.92;  // Leaves room for a title bar.
 constexpr double kSmallestScale = 0.25;
 constexpr double kLongestFrameSeconds = 0.1;
 constexpr int kLargeAllocationBytes = 256 << 10;
+constexpr int kKeptFreeBytes = 64 << 20;
 
 constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
     {SDL_SCANCODE_ESCAPE, Key::Escape},
@@ -167,6 +168,10 @@ Window::Window(const std::string& title, const Vec2& screenSize, const std::file
     : parts(std::make_unique<Parts>(title, screenSize, assetDir)) {
   // Otherwise the allocator learns to keep the memory of decoded pages to itself.
   mallopt(M_MMAP_THRESHOLD, kLargeAllocationBytes);
+  // Software GL allocates and frees its buffers for each frame's drawing. By default the freed top of the heap goes back
+  // to the system each time and comes back a page at a time in the next frame, which doubled the main thread's time in
+  // a frame of the daily spin. What is left of it when a scene is left still goes back then.
+  mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
 }
 
 Window::~Window() = default;
