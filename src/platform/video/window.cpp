@@ -168,9 +168,9 @@ Window::Window(const std::string& title, const Vec2& screenSize, const std::file
     : parts(std::make_unique<Parts>(title, screenSize, assetDir)) {
   // Otherwise the allocator learns to keep the memory of decoded pages to itself.
   mallopt(M_MMAP_THRESHOLD, kLargeAllocationBytes);
-  // Software GL allocates and frees its buffers for each frame's drawing. By default the freed top of the heap goes back
-  // to the system each time and comes back a page at a time in the next frame, which doubled the main thread's time in
-  // a frame of the daily spin. What is left of it when a scene is left still goes back then.
+  // Software GL allocates and frees its buffers for each frame's drawing. By default the freed top of the heap goes
+  // back to the system each time and comes back a page at a time in the next frame, which doubled the main thread's
+  // time in a frame of the daily spin. What is left of it when a scene is left still goes back then.
   mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
 }
 
