@@ -58,6 +58,26 @@ struct RendererTest : PlatformTest {
     return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
   }
 
+  // Draws the list for 20 frames, changing these items' alpha each frame, both with a renderer that keeps what it drew
+  // and with a new one each frame, which must give the same pixels; returns the quads that the last frame drew.
+  int QuadsOnceSteady(std::initializer_list<std::size_t> changing) {
+    constexpr int kSide = 10 * Renderer::kTileSize;
+    CountingTarget large{kSide, kSide};
+    Renderer tracked{large, GetSettings().assetDir};
+    for (int frame = 0; frame < 20; ++frame) {
+      for (const std::size_t item : changing) {
+        std::get<DrawQuad>(list.items[item].shape).corners[0].color = kWhite.WithAlpha(0.5 + 0.04 * (frame % 10));
+      }
+      large.quads = 0;
+      tracked.Draw(list);
+      CountingTarget whole{kSide, kSide};
+      Renderer(whole, GetSettings().assetDir).Draw(list);
+      EXPECT_TRUE(whole.Pixels() == large.Pixels()) << "frame " << frame;
+      if (whole.Pixels() != large.Pixels()) return -1;
+    }
+    return large.quads;
+  }
+
   CountingTarget target{200, 100};  // Twice as wide as the screen, so there are bars.
   Renderer renderer{target, GetSettings().assetDir};
   DrawList list{kScreen};
@@ -356,30 +376,16 @@ TEST_F(RendererTest, WhatLiesBelowAQuadThatKeepsChangingIsCopiedFromTheUnderLaye
 // A quad that keeps changing over most of the screen, as the rays behind a popup do, still costs only itself and what
 // lies over it once the under-layer holds the rest: copying counts for little against drawing the frame whole.
 TEST_F(RendererTest, AChangeOverMostOfTheScreenIsRedrawnOverTheUnderLayer) {
-  constexpr int kSide = 10 * Renderer::kTileSize;
-  CountingTarget large{kSide, kSide};
-  Renderer tracked{large, GetSettings().assetDir};
   Add({{}, kScreen}, {0.2, 0.3, 0.4});
   Add({{5, 5}, {95, 95}}, kRed.WithAlpha(0.5));
   Add({{2, 2}, {98, 98}}, kWhite);  // The one that keeps changing.
   Add({{40, 40}, {60, 60}}, Color{0, 0, 1}.WithAlpha(0.5));
-  int quads = 0;
-  for (int frame = 0; frame < 20; ++frame) {
-    std::get<DrawQuad>(list.items[2].shape).corners[0].color = kWhite.WithAlpha(0.5 + 0.04 * (frame % 10));
-    large.quads = 0;
-    tracked.Draw(list);
-    CountingTarget whole{kSide, kSide};
-    Renderer(whole, GetSettings().assetDir).Draw(list);
-    ASSERT_TRUE(whole.Pixels() == large.Pixels()) << "frame " << frame;
-    quads = large.quads;
-  }
-  EXPECT_EQ(quads, 2);
+  EXPECT_EQ(QuadsOnceSteady({2}), 2);
 }
 
 // Two neighbouring quads that keep changing share one pass over the under-layer, from the lower of them, unless what
 // the layer holds below the upper one lies above the lower one, which would then be drawn twice there.
 TEST_F(RendererTest, NeighboursOverTheUnderLayerShareAPassOnlyWhereNothingHeldLiesAboveTheLowerOne) {
-  constexpr int kSide = 10 * Renderer::kTileSize;
   struct Case {
     bool heldBetween;
     int quads;
@@ -387,8 +393,6 @@ TEST_F(RendererTest, NeighboursOverTheUnderLayerShareAPassOnlyWhereNothingHeldLi
   for (const Case& each : {Case{false, 2}, Case{true, 5}}) {
     SCOPED_TRACE(each.heldBetween ? "a quad held under the upper one" : "the same layers under both");
     list.items.clear();
-    CountingTarget large{kSide, kSide};
-    Renderer tracked{large, GetSettings().assetDir};
     Add({{}, kScreen}, {0.2, 0.3, 0.4});
     Add({{10, 10}, {90, 90}}, kRed.WithAlpha(0.5));
     // Each within a tile of its own, side by side.
@@ -397,20 +401,7 @@ TEST_F(RendererTest, NeighboursOverTheUnderLayerShareAPassOnlyWhereNothingHeldLi
     Add(lower, kWhite);
     if (each.heldBetween) Add(upper, Color{0, 1, 0}.WithAlpha(0.5));
     Add(upper, kWhite);
-    const std::size_t changing[] = {2, list.items.size() - 1};
-    int quads = 0;
-    for (int frame = 0; frame < 20; ++frame) {
-      for (const std::size_t item : changing) {
-        std::get<DrawQuad>(list.items[item].shape).corners[0].color = kWhite.WithAlpha(0.5 + 0.04 * (frame % 10));
-      }
-      large.quads = 0;
-      tracked.Draw(list);
-      CountingTarget whole{kSide, kSide};
-      Renderer(whole, GetSettings().assetDir).Draw(list);
-      ASSERT_TRUE(whole.Pixels() == large.Pixels()) << "frame " << frame;
-      quads = large.quads;
-    }
-    EXPECT_EQ(quads, each.quads);
+    EXPECT_EQ(QuadsOnceSteady({2, list.items.size() - 1}), each.quads);
   }
 }
 

@@ -435,7 +435,11 @@ void Renderer::RedrawOverUnder(std::size_t index, std::uint32_t below) {
   }
   const auto noItem = static_cast<std::uint32_t>(footprints.size());
   plan.key = {.way = AreaKey::OverUnder, .from = below < tile.layers.size() ? tile.layers[below].item : noItem};
-  plan.heldTop = tile.layers[below - 1].item;
+}
+
+std::uint32_t Renderer::HeldTopOf(std::size_t index) const {
+  const Plan& plan = plans[index];
+  return tileLayers[index].layers[(plan.underTo > 0 ? plan.underTo : plan.underFrom) - 1].item;
 }
 
 void Renderer::LeaveUnfilled(std::size_t index) {
@@ -488,8 +492,7 @@ void Renderer::FindDamage() {
     CollectAreas([&](std::size_t index) { return plans[index].key; }, areas);
     for (Area& area : areas) {
       if (area.key.way != AreaKey::OverUnder) continue;
-      ForEachTileOf(area.pixels,
-                    [&](std::size_t index) { area.heldTop = std::max(area.heldTop, plans[index].heldTop); });
+      ForEachTileOf(area.pixels, [&](std::size_t index) { area.heldTop = std::max(area.heldTop, HeldTopOf(index)); });
     }
     JoinAreas(areas, whole);
 

@@ -72,6 +72,8 @@ class Renderer {
   template <class OfTile>
   void ForEachTileOf(const SDL_Rect& area, OfTile ofTile) const;
   AreaKey IntoUnderKey(std::size_t tile) const;
+  // The highest item that the under-layer holds in a tile redrawn over it, once it took this frame's fill.
+  std::uint32_t HeldTopOf(std::size_t tile) const;
   // Rectangles of tiles with equal keys: runs along each row, joined with the run above where they line up.
   template <class KeyOf>
   void CollectAreas(KeyOf keyOf, std::vector<Area>& into);
@@ -145,7 +147,6 @@ class Renderer {
     AreaKey key;
     std::uint32_t underFrom = 0;
     std::uint32_t underTo = 0;
-    std::uint32_t heldTop = 0;  // The highest item that the under-layer holds there, once redrawn over it.
   };
   std::vector<Plan> plans;
   std::vector<Area> areas;
