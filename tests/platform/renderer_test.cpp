@@ -58,24 +58,32 @@ struct RendererTest : PlatformTest {
     return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
   }
 
-  // Draws the list for 20 frames, changing these items' alpha each frame, both with a renderer that keeps what it drew
-  // and with a new one each frame, which must give the same pixels; returns the quads that the last frame drew.
+  // Draws the list both with a renderer that keeps what it drew and with a new one, which must give the same pixels;
+  // returns the quads that the first drew, or -1 when the pixels differ.
+  int DrawBothWays(Renderer& tracked, CountingTarget& drawn, int frame) {
+    drawn.quads = 0;
+    tracked.Draw(list);
+    const SDL_Point size = drawn.Size();
+    CountingTarget whole{size.x, size.y};
+    Renderer(whole, GetSettings().assetDir).Draw(list);
+    EXPECT_TRUE(whole.Pixels() == drawn.Pixels()) << "frame " << frame;
+    return whole.Pixels() == drawn.Pixels() ? drawn.quads : -1;
+  }
+
+  // Draws the list for 20 frames, changing these items' alpha each frame, both ways; returns the quads that the last
+  // frame drew.
   int QuadsOnceSteady(std::initializer_list<std::size_t> changing) {
     constexpr int kSide = 10 * Renderer::kTileSize;
     CountingTarget large{kSide, kSide};
     Renderer tracked{large, GetSettings().assetDir};
-    for (int frame = 0; frame < 20; ++frame) {
+    int quads = 0;
+    for (int frame = 0; frame < 20 && quads >= 0; ++frame) {
       for (const std::size_t item : changing) {
         std::get<DrawQuad>(list.items[item].shape).corners[0].color = kWhite.WithAlpha(0.5 + 0.04 * (frame % 10));
       }
-      large.quads = 0;
-      tracked.Draw(list);
-      CountingTarget whole{kSide, kSide};
-      Renderer(whole, GetSettings().assetDir).Draw(list);
-      EXPECT_TRUE(whole.Pixels() == large.Pixels()) << "frame " << frame;
-      if (whole.Pixels() != large.Pixels()) return -1;
+      quads = DrawBothWays(tracked, large, frame);
     }
-    return large.quads;
+    return quads;
   }
 
   CountingTarget target{200, 100};  // Twice as wide as the screen, so there are bars.
@@ -355,12 +363,7 @@ TEST_F(RendererTest, WhatLiesBelowAQuadThatKeepsChangingIsCopiedFromTheUnderLaye
   Add({{45, 45}, {55, 55}}, Color{0, 0, 1}.WithAlpha(0.5));
   const auto step = [&](int frame) {
     std::get<DrawQuad>(list.items[3].shape).corners[0].color = Color{1, 1, 1}.WithAlpha(0.5 + 0.04 * (frame % 10));
-    large.quads = 0;
-    tracked.Draw(list);
-    CountingTarget whole{kSide, kSide};
-    Renderer(whole, GetSettings().assetDir).Draw(list);
-    EXPECT_TRUE(whole.Pixels() == large.Pixels()) << "frame " << frame;
-    return large.quads;
+    return DrawBothWays(tracked, large, frame);
   };
   tracked.Draw(list);
   const int before = step(0);
@@ -403,6 +406,75 @@ TEST_F(RendererTest, NeighboursOverTheUnderLayerShareAPassOnlyWhereNothingHeldLi
     Add(upper, kWhite);
     EXPECT_EQ(QuadsOnceSteady({2, list.items.size() - 1}), each.quads);
   }
+}
+
+// A round sprite changes no pixel beyond its reach of its middle, so that as it turns only the tiles within that
+// reach are redrawn, the same ones however far it has turned, and not those under its corners.
+TEST_F(RendererTest, ATurningRoundSpriteRedrawsOnlyTheTilesWithinItsReach) {
+  constexpr int kSide = 10 * Renderer::kTileSize;
+  CountingTarget large{kSide, kSide};
+  Renderer tracked{large, GetSettings().assetDir};
+  const Sprite rays("rays");
+  TextureCache cache{large, GetSettings().assetDir / "art"};
+  const double reach = cache.Use(*rays.Data()).FootprintOf(*rays.Data()).reach;
+  // Else its corners would reach no further at a right angle's half.
+  ASSERT_LT(reach, 1.15);
+  Add({{}, kScreen}, {0.2, 0.3, 0.4});
+  Add({{25, 25}, {75, 75}}, kWhite, rays.Data());
+  const std::array<DrawVertex, 4> upright = std::get<DrawQuad>(list.items[1].shape).corners;
+  tracked.Draw(list);
+
+  std::set<std::pair<int, int>> redrawn;
+  for (int degrees = 5; degrees <= 45; degrees += 5) {
+    const double turn = degrees * std::numbers::pi / 180;
+    auto& corners = std::get<DrawQuad>(list.items[1].shape).corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const Vec2 offset = upright[i].position - kScreen / 2.0;
+      corners[i].position = kScreen / 2.0 + Vec2{offset.x * std::cos(turn) - offset.y * std::sin(turn),
+                                                 offset.x * std::sin(turn) + offset.y * std::cos(turn)};
+    }
+    for (const SDL_Rect& area : tracked.Draw(list)) {
+      for (int y = area.y; y < area.y + area.h; y += Renderer::kTileSize) {
+        for (int x = area.x; x < area.x + area.w; x += Renderer::kTileSize)
+          redrawn.emplace(x / Renderer::kTileSize, y / Renderer::kTileSize);
+      }
+    }
+    CountingTarget whole{kSide, kSide};
+    Renderer(whole, GetSettings().assetDir).Draw(list);
+    EXPECT_TRUE(whole.Pixels() == large.Pixels()) << degrees << " degrees";
+  }
+  // In pixels, with one more each way for rounding.
+  const double pixelsPerUnit = kSide / kScreen.x;
+  const int first = static_cast<int>(std::floor((50 - 25 * reach) * pixelsPerUnit) - 1) / Renderer::kTileSize;
+  const int last = static_cast<int>(std::ceil((50 + 25 * reach) * pixelsPerUnit) + 1) / Renderer::kTileSize;
+  std::set<std::pair<int, int>> within;
+  for (int row = first; row <= last; ++row) {
+    for (int column = first; column <= last; ++column) within.emplace(column, row);
+  }
+  EXPECT_EQ(redrawn, within);
+}
+
+// A tile that keeps changing over the same layers takes them into the under-layer even while a neighbour that changes
+// unsteadily has it redrawn whole with itself, so that once the neighbour settles it is at once redrawn over the layer.
+TEST_F(RendererTest, ATileRedrawnWholeWithAnUnsteadyNeighbourStillFillsTheUnderLayer) {
+  constexpr int kSide = 10 * Renderer::kTileSize;
+  CountingTarget large{kSide, kSide};
+  Renderer tracked{large, GetSettings().assetDir};
+  Add({{}, kScreen}, {0.2, 0.3, 0.4});
+  Add({{10, 10}, {90, 90}}, kRed.WithAlpha(0.5));
+  Add({{21, 21}, {29, 29}}, kWhite);  // Keeps changing.
+  // In the next tile, one and then the other changes.
+  Add({{31, 21}, {39, 29}}, Color{0, 1, 0}.WithAlpha(0.5));
+  Add({{32, 22}, {38, 28}}, Color{0, 0, 1}.WithAlpha(0.5));
+  const auto frame = [&](int index, bool neighbourChanges) {
+    const Color changed = kWhite.WithAlpha(0.5 + 0.04 * (index % 10));
+    std::get<DrawQuad>(list.items[2].shape).corners[0].color = changed;
+    if (neighbourChanges) std::get<DrawQuad>(list.items[3 + index % 2].shape).corners[0].color = changed;
+    return DrawBothWays(tracked, large, index);
+  };
+  tracked.Draw(list);
+  for (int index = 0; index < 20; ++index) frame(index, true);
+  EXPECT_EQ(frame(20, false), 1) << "only the changing quad, over what the layer already holds";
 }
 
 TEST_F(RendererTest, TextWrapsAndShrinksIntoItsBox) {

@@ -48,6 +48,22 @@ Rect BoundsOf(const DrawQuad& quad) {
   return bounds;
 }
 
+// Where a whole sprite may change pixels: within its reach of the middle, which a parallelogram maps onto an ellipse.
+// A round sprite that turns thus changes the same square however it turns, rather than the bounds of its corners.
+Rect ReachBounds(const DrawQuad& quad, double reach) {
+  const Rect bounds = BoundsOf(quad);
+  const auto& [bottomLeft, bottomRight, topRight, topLeft] = quad.corners;
+  const Vec2 middle = (bottomLeft.position + topRight.position) / 2.0;
+  // Beyond that the ellipse holds the whole sprite.
+  if (!(reach < std::numbers::sqrt2) ||
+      glm::length(middle - (bottomRight.position + topLeft.position) / 2.0) > kRestDistance)
+    return bounds;
+  const Vec2 across = (bottomRight.position - bottomLeft.position) / 2.0;
+  const Vec2 up = (topLeft.position - bottomLeft.position) / 2.0;
+  const Vec2 half = reach * Vec2{std::hypot(across.x, up.x), std::hypot(across.y, up.y)};
+  return Rect{middle - half, middle + half}.Intersection(bounds);
+}
+
 // The colour that a corner gives its vertex: premultiplied by its alpha, which an additive quad then drops.
 SDL_Color VertexColor(const Color& color, Blend blend) {
   const float alpha = Saturate(color.a);
@@ -137,7 +153,7 @@ SDL_Rect PixelsAround(const Rect& bounds) {
 // Each area costs a pass over the list and a call for each batch in it, which is worth about this many pixels.
 constexpr long kPixelsOfAPass = 2 * Renderer::kTileSize * Renderer::kTileSize;
 // Fewer areas than this are joined only where that saves; more are joined until they are no more.
-constexpr std::size_t kMostAreas = 16;
+constexpr std::size_t kMostAreas = 32;
 // Far more are simply drawn as the one around them all.
 constexpr std::size_t kMostAreasToJoin = 64;
 
@@ -323,7 +339,12 @@ void Renderer::Survey(const DrawList& list) {
       if (!IsSeen(*quad, clipped)) continue;
       // So that a page stays loaded while what shows it stands still.
       if (quad->sprite) textures.Keep(*quad->sprite);
-      footprint.area = PixelsAround(toPixels.Bounds(BoundsOf(*quad)));
+      Rect bounds = BoundsOf(*quad);
+      if (quad->sprite && IsWholeSprite(*quad)) {
+        const TextureCache::Entry& page = textures.Use(*quad->sprite);
+        if (page.texture) bounds = ReachBounds(*quad, page.FootprintOf(*quad->sprite).reach);
+      }
+      footprint.area = PixelsAround(toPixels.Bounds(bounds));
       footprint.cover = Intersection(CoverOf(*quad, footprint.area), footprint.clip);
       hash.Add(*quad);
     } else {
@@ -488,6 +509,7 @@ void Renderer::FindDamage() {
       std::ranges::sort(underAreas, std::greater{}, [](const Area& area) { return PixelsOf(area.pixels); });
       for (std::size_t i = kMostAreas; i < underAreas.size(); ++i)
         ForEachTileOf(underAreas[i].pixels, [&](std::size_t index) { LeaveUnfilled(index); });
+      underAreas.resize(kMostAreas);
     }
     CollectAreas([&](std::size_t index) { return plans[index].key; }, areas);
     for (Area& area : areas) {
@@ -496,16 +518,11 @@ void Renderer::FindDamage() {
     }
     JoinAreas(areas, whole);
 
-    // The under-layer takes what the tiles that are redrawn from it lack.
-    for (Plan& plan : plans) plan.key.way = AreaKey::Unchanged;
-    for (const Area& area : areas) {
-      if (area.key.way != AreaKey::OverUnder) continue;
-      ForEachTileOf(area.pixels, [&](std::size_t index) { plans[index].key.way = AreaKey::OverUnder; });
-    }
-    CollectAreas([&](std::size_t index) { return IntoUnderKey(index); }, underAreas);
+    // The under-layer takes what the tiles planned for it lack, also where a join redraws them from under their items
+    // this frame: otherwise such a tile, never filled, would keep being redrawn whole, and with it its neighbours.
     for (std::size_t index = 0; index < plans.size(); ++index) {
       const Plan& plan = plans[index];
-      if (plan.key.way != AreaKey::OverUnder || plan.underTo == 0) continue;
+      if (plan.underTo == 0) continue;
       under[index].layers = plan.underTo;
       under[index].hash = tileLayers[index].layers[plan.underTo - 1].hash;
     }
