@@ -351,6 +351,21 @@ TEST_F(RendererTest, WhatAnOpaqueQuadHidesIsNotRedrawnWhenItChanges) {
   EXPECT_THAT((std::array{pixel[0], pixel[1], pixel[2]}), ElementsAre(0, 255, 0));
 }
 
+// A round opaque sprite hides what lies below it wherever its disc does, also beyond the square within the disc.
+TEST_F(RendererTest, WhatARoundOpaqueSpriteHidesOutsideTheSquareWithinItIsNotRedrawn) {
+  constexpr int kSide = 10 * Renderer::kTileSize;
+  CountingTarget large{kSide, kSide};
+  Renderer tracked{large, GetSettings().assetDir};
+  const Sprite wheel("wheel_daily");
+  // Within the third tile of the fifth row from the top: inside the disc, left of the square within it.
+  Add({{21, 51}, {29, 59}}, kRed);
+  Add({{10, 10}, {90, 90}}, kWhite, wheel.Data());
+  tracked.Draw(list);
+  std::get<DrawQuad>(list.items[0].shape).corners[0].color = Color{0, 1, 0};
+  EXPECT_THAT(tracked.Draw(list), testing::IsEmpty());
+  EXPECT_EQ(DrawBothWays(tracked, large, 1), 0);
+}
+
 // What lies below a quad that keeps changing is drawn once more into the under-layer, and then copied from it.
 TEST_F(RendererTest, WhatLiesBelowAQuadThatKeepsChangingIsCopiedFromTheUnderLayer) {
   constexpr int kSide = 10 * Renderer::kTileSize;

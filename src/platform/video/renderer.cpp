@@ -283,7 +283,7 @@ std::span<const SDL_Rect> Renderer::Draw(const DrawList& list) {
       first = area.key.from;
     } else {
       // From the last item that hides all below it there.
-      while (first > 0 && !Contains(footprints[first - 1].cover, area.pixels)) --first;
+      while (first > 0 && !footprints[first - 1].Covers(area.pixels)) --first;
       if (first == 0) {
         target.Clear(area.pixels);
       } else {
@@ -345,7 +345,7 @@ void Renderer::Survey(const DrawList& list) {
         if (page.texture) bounds = ReachBounds(*quad, page.FootprintOf(*quad->sprite).reach);
       }
       footprint.area = PixelsAround(toPixels.Bounds(bounds));
-      footprint.cover = Intersection(CoverOf(*quad, footprint.area), footprint.clip);
+      FindCover(*quad, footprint);
       hash.Add(*quad);
     } else {
       const auto& text = std::get<DrawText>(item.shape);
@@ -368,7 +368,7 @@ void Renderer::Survey(const DrawList& list) {
         Tile& tile = tileLayers[static_cast<std::size_t>(row) * tiles.x + column];
         // What lies below an item that hides it all no longer counts.
         const SDL_Rect pixels = Intersection({column * kTileSize, row * kTileSize, kTileSize, kTileSize}, whole);
-        if (Contains(footprint.cover, pixels)) {
+        if (footprint.Covers(pixels)) {
           tile.layers.clear();
           tile.covered = true;
         }
@@ -558,27 +558,46 @@ void Renderer::Draw(const DrawQuad& quad) {
   }
 }
 
-SDL_Rect Renderer::CoverOf(const DrawQuad& quad, const SDL_Rect& pixels) {
+bool Renderer::Footprint::Covers(const SDL_Rect& pixels) const {
+  if (Contains(cover, pixels)) return true;
+  if (discHalf.x <= 0 || discHalf.y <= 0 || !Contains(clip, pixels)) return false;
+  // The ellipse holds the rectangle when it holds its corners.
+  for (const int x : {pixels.x, pixels.x + pixels.w}) {
+    for (const int y : {pixels.y, pixels.y + pixels.h}) {
+      const Vec2 offset = (Vec2{x, y} - discMiddle) / discHalf;
+      if (glm::dot(offset, offset) > 1) return false;
+    }
+  }
+  return true;
+}
+
+void Renderer::FindCover(const DrawQuad& quad, Footprint& footprint) {
+  footprint.cover = {};
+  footprint.discHalf = {};
   const auto& [bottomLeft, bottomRight, topRight, topLeft] = quad.corners;
   const bool upright = bottomLeft.position.y == bottomRight.position.y && topLeft.position.y == topRight.position.y &&
                        bottomLeft.position.x == topLeft.position.x && bottomRight.position.x == topRight.position.x;
   if (!upright || !CoversBelow(quad) || (quad.sprite && !IsWholeSprite(quad)) ||
-      static_cast<double>(pixels.w) * pixels.h < kLeastOpaquePixels) {
-    return {};
+      static_cast<double>(footprint.area.w) * footprint.area.h < kLeastOpaquePixels) {
+    return;
   }
   double inset = 0;
+  const Rect bounds = toPixels.Bounds(BoundsOf(quad));
   if (quad.sprite) {
     const TextureCache::Entry& page = textures.Use(*quad.sprite);
-    if (!page.texture) return {};
+    if (!page.texture) return;
     inset = page.OpaqueInsetOf(*quad.sprite);
-    if (inset >= TextureCache::Fill().opaqueInset) return {};
+    if (inset >= TextureCache::Fill().opaqueInset) return;
+    // With a pixel less all round for rounding.
+    footprint.discMiddle = bounds.Centre();
+    footprint.discHalf = glm::max(bounds.Size() / 2.0 * page.OpaqueReachOf(*quad.sprite) - 1.0, 0.0);
   }
-  const Rect bounds = toPixels.Bounds(BoundsOf(quad));
   const Vec2 margin = bounds.Size() * inset;
   // Only pixels whose every sample lies inside, with one more all round for rounding.
   const glm::ivec2 min(glm::ceil(bounds.min + margin) + 1.0);
   const glm::ivec2 max(glm::floor(bounds.max - margin) - 1.0);
-  return max.x > min.x && max.y > min.y ? SDL_Rect{min.x, min.y, max.x - min.x, max.y - min.y} : SDL_Rect{};
+  if (max.x > min.x && max.y > min.y)
+    footprint.cover = Intersection({min.x, min.y, max.x - min.x, max.y - min.y}, footprint.clip);
 }
 
 // An octagon that leaves out the clear corners, cut by lines that touch the circle of the sprite's reach, and when the

@@ -112,9 +112,14 @@ class Renderer {
     SDL_Rect clip;   // The item's clip in pixels.
     SDL_Rect area;   // Within it, all that the item may draw; empty when it draws nothing.
     SDL_Rect cover;  // Within that, pixels that it replaces whatever was below them.
+    // And those within this ellipse, where a round sprite is opaque: its middle and half its axes, none when zero.
+    Vec2 discMiddle;
+    Vec2 discHalf;
+
+    bool Covers(const SDL_Rect& pixels) const;
   };
-  // Where an opaque quad of this item replaces all below, or nothing.
-  SDL_Rect CoverOf(const DrawQuad& quad, const SDL_Rect& pixels);
+  // Where an opaque quad of this item replaces all below, if anywhere.
+  void FindCover(const DrawQuad& quad, Footprint& footprint);
   std::vector<Footprint> footprints;
   SDL_Point tiles{};  // Columns and rows.
   int lastColumns = 0;

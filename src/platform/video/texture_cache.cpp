@@ -48,9 +48,10 @@ bool IsOpaqueArea(const SDL_Surface& picture, SDL_Rect area) {
   return true;
 }
 
+constexpr double kFilterReach = 1.5;  // Pixels, from a pixel's middle to the farthest point that samples it.
+
 // The pixels of an area that filtering may blend into a drawn one: those that are not clear, and their neighbours.
 TextureCache::Footprint FootprintOfArea(const SDL_Surface& picture, const SDL_Rect& area) {
-  constexpr double kFilterReach = 1.5;  // Pixels, from a pixel's middle to the farthest point that samples it.
   const Vec2 half = Vec2{area.w, area.h} / 2.0;
   double nearest = HUGE_VAL;
   double farthest = 0;
@@ -67,6 +68,22 @@ TextureCache::Footprint FootprintOfArea(const SDL_Surface& picture, const SDL_Re
   const double margin = kFilterReach / std::min(half.x, half.y);
   if (nearest == HUGE_VAL) return {.hole = 0, .reach = 0};
   return {.hole = std::max(std::sqrt(nearest) - margin, 0.0), .reach = std::sqrt(farthest) + margin};
+}
+
+// How far from the area's middle, in halves of its width and height, no pixel that filtering may blend into a drawn one
+// is less than opaque, up to the middles of its sides.
+double OpaqueReachOfArea(const SDL_Surface& picture, const SDL_Rect& area) {
+  const Vec2 half = Vec2{area.w, area.h} / 2.0;
+  double nearest = 1;
+  for (int y = 0; y < area.h; ++y) {
+    const auto* row = static_cast<const Uint8*>(picture.pixels) + std::ptrdiff_t{area.y + y} * picture.pitch;
+    for (int x = 0; x < area.w; ++x) {
+      if (row[(area.x + x) * kPixelBytes + kAlphaByte] == SDL_ALPHA_OPAQUE) continue;
+      const Vec2 offset = (Vec2{x, y} + 0.5 - half) / half;
+      nearest = std::min(nearest, glm::dot(offset, offset));
+    }
+  }
+  return std::max(std::sqrt(nearest) - kFilterReach / std::min(half.x, half.y), 0.0);
 }
 
 // The least share of its width and height by which the area, moved in from each side, is opaque: to a sixteenth.
@@ -99,6 +116,11 @@ TextureCache::Footprint TextureCache::Entry::FootprintOf(const SpriteData& sprit
 double TextureCache::Entry::OpaqueInsetOf(const SpriteData& sprite) const {
   const auto found = fills.find(PlaceKey(sprite.x, sprite.y));
   return found == fills.end() ? Fill().opaqueInset : found->second.opaque ? 0 : found->second.opaqueInset;
+}
+
+double TextureCache::Entry::OpaqueReachOf(const SpriteData& sprite) const {
+  const auto found = fills.find(PlaceKey(sprite.x, sprite.y));
+  return found == fills.end() ? 0 : found->second.opaqueReach;
 }
 
 TextureCache::TextureCache(RenderTarget& target, std::filesystem::path folder)
@@ -177,6 +199,7 @@ std::map<std::uint64_t, TextureCache::Fill> TextureCache::Fills(const Page& page
       if (footprint.hole > 0 || footprint.reach < std::numbers::sqrt2) fills[key].footprint = footprint;
       if (const double inset = OpaqueInsetOfArea(picture, area); inset < Fill().opaqueInset) {
         fills[key].opaqueInset = inset;
+        fills[key].opaqueReach = OpaqueReachOfArea(picture, area);
       }
     }
   }

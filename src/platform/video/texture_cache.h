@@ -33,6 +33,9 @@ class TextureCache {
     // How far in from each side, as a share of the sprite's width and height, all its pixels are opaque; a half where
     // there is no such middle.
     double opaqueInset = 0.5;
+    // Within this distance from its middle, in halves of its width and height, all that filtering blends into a drawn
+    // pixel is opaque: a round sprite's disc, which reaches further than the square within it.
+    double opaqueReach = 0;
   };
 
   struct Entry {
@@ -47,6 +50,7 @@ class TextureCache {
     bool IsOpaque(const SpriteData& sprite) const;
     Footprint FootprintOf(const SpriteData& sprite) const;
     double OpaqueInsetOf(const SpriteData& sprite) const;
+    double OpaqueReachOf(const SpriteData& sprite) const;
   };
 
   TextureCache(RenderTarget& target, std::filesystem::path artFolder);
