@@ -45,6 +45,16 @@ struct CountingTarget : MemoryTarget {
   std::function<void()> onCreateTexture;
 };
 
+// The columns and rows of the tiles that the areas touch.
+void AddTilesOf(std::span<const SDL_Rect> areas, std::set<std::pair<int, int>>& tiles) {
+  for (const SDL_Rect& area : areas) {
+    for (int row = area.y / Renderer::kTileSize; row <= (area.y + area.h - 1) / Renderer::kTileSize; ++row) {
+      for (int column = area.x / Renderer::kTileSize; column <= (area.x + area.w - 1) / Renderer::kTileSize; ++column)
+        tiles.emplace(column, row);
+    }
+  }
+}
+
 struct RendererTest : PlatformTest {
   void Add(const Rect& rect, Color color, const SpriteData* sprite = nullptr, Blend blend = Blend::Alpha) {
     const auto corner = [&](Vec2 uv) { return DrawVertex{rect.min + rect.Size() * uv, uv, color}; };
@@ -297,12 +307,7 @@ TEST_F(RendererTest, AStillFrameDrawsAndShowsNothingAndAMovedSpriteRedrawsOnlyTh
   Add({{12.5, 72.5}, {17.5, 77.5}}, kWhite, candy.Data());
   const auto tilesOf = [](const std::vector<SDL_Rect>& areas) {
     std::set<std::pair<int, int>> tiles;
-    for (const SDL_Rect& area : areas) {
-      for (int y = area.y; y < area.y + area.h; y += Renderer::kTileSize) {
-        for (int x = area.x; x < area.x + area.w; x += Renderer::kTileSize)
-          tiles.emplace(x / Renderer::kTileSize, y / Renderer::kTileSize);
-      }
-    }
+    AddTilesOf(areas, tiles);
     return tiles;
   };
   const auto draw = [&] {
@@ -322,6 +327,8 @@ TEST_F(RendererTest, AStillFrameDrawsAndShowsNothingAndAMovedSpriteRedrawsOnlyTh
   const std::vector<SDL_Rect> moved = draw();
   EXPECT_THAT(tilesOf(moved), ElementsAre(std::pair{1, 2}, std::pair{4, 4}));
   EXPECT_EQ(large.quads, 3) << "the backdrop in both tiles and the candy in its new one";
+  // Of 16 pixels a side, with one more each way for rounding.
+  for (const SDL_Rect& area : moved) EXPECT_LE(std::max(area.w, area.h), 19) << "only where the candy was or is";
   ASSERT_EQ(large.presented.size(), 1);
   EXPECT_EQ(tilesOf(large.presented[0]), tilesOf(moved));
   CountingTarget whole{kSide, kSide};
@@ -448,12 +455,7 @@ TEST_F(RendererTest, ATurningRoundSpriteRedrawsOnlyTheTilesWithinItsReach) {
       corners[i].position = kScreen / 2.0 + Vec2{offset.x * std::cos(turn) - offset.y * std::sin(turn),
                                                  offset.x * std::sin(turn) + offset.y * std::cos(turn)};
     }
-    for (const SDL_Rect& area : tracked.Draw(list)) {
-      for (int y = area.y; y < area.y + area.h; y += Renderer::kTileSize) {
-        for (int x = area.x; x < area.x + area.w; x += Renderer::kTileSize)
-          redrawn.emplace(x / Renderer::kTileSize, y / Renderer::kTileSize);
-      }
-    }
+    AddTilesOf(tracked.Draw(list), redrawn);
     CountingTarget whole{kSide, kSide};
     Renderer(whole, GetSettings().assetDir).Draw(list);
     EXPECT_TRUE(whole.Pixels() == large.Pixels()) << degrees << " degrees";

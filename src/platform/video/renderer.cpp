@@ -372,7 +372,8 @@ void Renderer::Survey(const DrawList& list) {
           tile.layers.clear();
           tile.covered = true;
         }
-        tile.layers.push_back({static_cast<std::uint32_t>(i), Hash().Add(tile.Hash()).Add(value).Value()});
+        tile.layers.push_back(
+            {static_cast<std::uint32_t>(i), Hash().Add(tile.Hash()).Add(value).Value(), Intersection(area, pixels)});
       }
     }
   }
@@ -427,10 +428,15 @@ void Renderer::PlanTiles() {
     if (now.Hash() == last.Hash()) continue;
     Plan& plan = plans[index];
     plan.key.way = AreaKey::Whole;
-    if (!target.KeepsUnderLayer()) continue;
     std::uint32_t kept = 0;
     while (kept < now.layers.size() && kept < last.layers.size() && now.layers[kept].hash == last.layers[kept].hash)
       ++kept;
+    // Below them the tile stays as it was.
+    for (const Tile* tile : {&now, &last}) {
+      for (auto layer = tile->layers.begin() + kept; layer != tile->layers.end(); ++layer)
+        SDL_UnionRect(&plan.changed, &layer->pixels, &plan.changed);
+    }
+    if (!target.KeepsUnderLayer()) continue;
     // Only what keeps changing over the same layers is worth the layer's pass, which costs about as much as a frame's
     // own: a tile takes them there once it changed over them some times running.
     const std::uint64_t keptHash = kept > 0 ? now.layers[kept - 1].hash : 0;
@@ -525,6 +531,12 @@ void Renderer::FindDamage() {
       if (plan.underTo == 0) continue;
       under[index].layers = plan.underTo;
       under[index].hash = tileLayers[index].layers[plan.underTo - 1].hash;
+    }
+    // Pixels of its tiles that nothing changed drew or draws keep what they show.
+    for (Area& area : areas) {
+      SDL_Rect changed{};
+      ForEachTileOf(area.pixels, [&](std::size_t index) { SDL_UnionRect(&changed, &plans[index].changed, &changed); });
+      area.pixels = changed;
     }
   }
   for (const Area& area : areas) damage.push_back(area.pixels);

@@ -128,6 +128,7 @@ class Renderer {
   struct Layer {
     std::uint32_t item;
     std::uint64_t hash;
+    SDL_Rect pixels;  // Of the tile, those that the item may draw.
   };
   struct Tile {
     std::vector<Layer> layers;
@@ -152,6 +153,8 @@ class Renderer {
     AreaKey key;
     std::uint32_t underFrom = 0;
     std::uint32_t underTo = 0;
+    // Of the tile, the pixels that its changed layers drew in the last frame or draw in this one.
+    SDL_Rect changed{};
   };
   std::vector<Plan> plans;
   std::vector<Area> areas;
