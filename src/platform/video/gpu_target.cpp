@@ -11,6 +11,12 @@ namespace {
 
 constexpr int kQuadTriangles[] = {0, 1, 2, 0, 2, 3};
 
+// Each copy to the screen waits for the display, which costs the game about what the display spends copying this many
+// more pixels.
+constexpr long kPixelsOfACopy = 1L << 16;
+
+long PixelsOf(const SDL_Rect& area) { return long{area.w} * area.h; }
+
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -25,6 +31,22 @@ struct GpuTexture : Texture {
 };
 
 }  // namespace
+
+void JoinForCopying(std::vector<SDL_Rect>& areas) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < areas.size() && !joined; ++i) {
+      for (std::size_t j = i + 1; j < areas.size() && !joined; ++j) {
+        SDL_Rect both;
+        SDL_UnionRect(&areas[i], &areas[j], &both);
+        if (PixelsOf(both) - PixelsOf(areas[i]) - PixelsOf(areas[j]) > kPixelsOfACopy) continue;
+        areas[i] = both;
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+        joined = true;
+      }
+    }
+  }
+}
 
 GpuTarget::GpuTarget(SDL_Window* window) : renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
   if (!renderer) throw std::runtime_error(fmt::format("cannot draw on this display: {}", SDL_GetError()));
@@ -125,8 +147,10 @@ void GpuTarget::Present(std::span<const SDL_Rect> changed) {
   SDL_RenderFlush(renderer.get());
   void* display = copy.currentDisplay();
   const unsigned long drawable = copy.currentDrawable();
+  shown.assign(changed.begin(), changed.end());
+  JoinForCopying(shown);
   // From the bottom left.
-  for (const SDL_Rect& area : changed)
+  for (const SDL_Rect& area : shown)
     copy.subBuffer(display, drawable, area.x, size.y - area.y - area.h, area.w, area.h);
   keepsPixels = true;
 }

@@ -8,6 +8,10 @@
 
 namespace trellway {
 
+// Joins changed areas two at a time while their union adds fewer pixels than a copy to the screen costs, as each copy
+// waits for the display.
+void JoinForCopying(std::vector<SDL_Rect>& areas);
+
 class GpuTarget : public RenderTarget {
  public:
   // Throws std::runtime_error when the display has no accelerated drawing.
@@ -43,6 +47,7 @@ class GpuTarget : public RenderTarget {
   SDL_Point underSize{};
   bool keepsPixels = false;
   SDL_Point shownSize{};
+  std::vector<SDL_Rect> shown;
   int sizeSettling = 0;
   std::vector<int> indices;
 };

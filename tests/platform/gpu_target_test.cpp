@@ -1,0 +1,34 @@
+#include "platform/video/gpu_target.h"
+
+#include <gmock/gmock.h>
+
+namespace trellway {
+namespace {
+
+MATCHER_P(IsRect, rect, "") { return SDL_RectEquals(&arg, &rect); }
+
+TEST(GpuTargetTest, ChangedAreasAreCopiedTogetherWhereTheirUnionAddsFewPixels) {
+  struct Case {
+    const char* what;
+    std::vector<SDL_Rect> changed;
+    std::vector<SDL_Rect> copied;
+  };
+  const Case cases[] = {
+      {"side by side", {{0, 0, 32, 32}, {32, 0, 32, 32}}, {{0, 0, 64, 32}}},
+      {"in opposite corners", {{0, 0, 32, 32}, {688, 1248, 32, 32}}, {{0, 0, 32, 32}, {688, 1248, 32, 32}}},
+      {"two near and one far",
+       {{0, 0, 32, 32}, {600, 1000, 64, 64}, {0, 64, 32, 32}},
+       {{0, 0, 32, 96}, {600, 1000, 64, 64}}},
+      {"wide rows far apart", {{0, 0, 720, 32}, {0, 200, 720, 32}}, {{0, 0, 720, 32}, {0, 200, 720, 32}}},
+  };
+  for (const Case& each : cases) {
+    std::vector<SDL_Rect> areas = each.changed;
+    JoinForCopying(areas);
+    std::vector<testing::Matcher<SDL_Rect>> expected;
+    for (const SDL_Rect& rect : each.copied) expected.push_back(IsRect(rect));
+    EXPECT_THAT(areas, testing::ElementsAreArray(expected)) << each.what;
+  }
+}
+
+}  // namespace
+}  // namespace trellway
