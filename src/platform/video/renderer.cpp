@@ -525,8 +525,13 @@ void Renderer::FindDamage() {
     JoinAreas(areas, whole);
 
     // The under-layer takes what the tiles planned for it lack, also where a join redraws them from under their items
-    // this frame: otherwise such a tile, never filled, would keep being redrawn whole, and with it its neighbours.
-    for (std::size_t index = 0; index < plans.size(); ++index) {
+    // this frame: otherwise such a tile, never filled, would keep being redrawn whole, and with it its neighbours. But
+    // a frame drawn whole, as in a busy turn, fills nothing: the next is likely to be drawn whole too, and the pass and
+    // the change of target would lengthen the longest frames.
+    long redrawnWhole = 0;
+    for (const Area& area : areas) redrawnWhole += area.key.way == AreaKey::Whole ? PixelsOf(area.pixels) : 0;
+    if (redrawnWhole > PixelsOf(whole) * 3 / 4) underAreas.clear();
+    for (std::size_t index = 0; index < plans.size() && !underAreas.empty(); ++index) {
       const Plan& plan = plans[index];
       if (plan.underTo == 0) continue;
       under[index].layers = plan.underTo;
