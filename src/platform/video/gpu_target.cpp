@@ -15,8 +15,6 @@ constexpr int kQuadTriangles[] = {0, 1, 2, 0, 2, 3};
 // more pixels.
 constexpr long kPixelsOfACopy = 1L << 16;
 
-long PixelsOf(const SDL_Rect& area) { return long{area.w} * area.h; }
-
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);

@@ -8,6 +8,8 @@
 
 namespace trellway {
 
+inline long PixelsOf(const SDL_Rect& area) { return long{area.w} * area.h; }
+
 // All colours, in textures and in vertices, are RGBA with premultiplied alpha. That keeps filtered edges clean, and a
 // vertex with no alpha adds light, so additive sprites need no batch of their own.
 class Texture {

@@ -50,8 +50,7 @@ Rect BoundsOf(const DrawQuad& quad) {
 
 // Where a whole sprite may change pixels: within its reach of the middle, which a parallelogram maps onto an ellipse.
 // A round sprite that turns thus changes the same square however it turns, rather than the bounds of its corners.
-Rect ReachBounds(const DrawQuad& quad, double reach) {
-  const Rect bounds = BoundsOf(quad);
+Rect ReachBounds(const DrawQuad& quad, const Rect& bounds, double reach) {
   const auto& [bottomLeft, bottomRight, topRight, topLeft] = quad.corners;
   const Vec2 middle = (bottomLeft.position + topRight.position) / 2.0;
   // Beyond that the ellipse holds the whole sprite.
@@ -157,8 +156,6 @@ constexpr std::size_t kMostAreas = 32;
 // Far more are simply drawn as the one around them all.
 constexpr std::size_t kMostAreasToJoin = 64;
 
-long PixelsOf(const SDL_Rect& area) { return long{area.w} * area.h; }
-
 // Even a single layer, filtered and blended, costs more to redraw than to copy from the under-layer, which is neither.
 constexpr std::uint32_t kLeastLayersUnder = 1;
 // Idle animations go on over the same layers for longer; what moves in a turn seldom does.
@@ -172,11 +169,15 @@ constexpr int kSteadyFrames = 10;
 // redrawn from under its items, and loses what the under-layer saved. When the areas redrawn from under their items
 // come to over three quarters of the screen, it is drawn whole, in one pass; those over the layer cost too little to
 // count.
+bool Renderer::MostlyRedrawnWhole(std::span<const Area> areas, const SDL_Rect& whole) {
+  long redrawn = 0;
+  for (const Area& area : areas) redrawn += area.key.way == AreaKey::OverUnder ? 0 : PixelsOf(area.pixels);
+  return redrawn > PixelsOf(whole) * 3 / 4;
+}
+
 void Renderer::JoinAreas(std::vector<Area>& joined, const SDL_Rect& whole) {
   const auto drawnWholeIfMost = [&] {
-    long redrawn = 0;
-    for (const Area& area : joined) redrawn += area.key.way == AreaKey::OverUnder ? 0 : PixelsOf(area.pixels);
-    if (redrawn <= PixelsOf(whole) * 3 / 4) return false;
+    if (!MostlyRedrawnWhole(joined, whole)) return false;
     joined.assign(1, {whole, {.way = AreaKey::Whole}});
     return true;
   };
@@ -339,13 +340,12 @@ void Renderer::Survey(const DrawList& list) {
       if (!IsSeen(*quad, clipped)) continue;
       // So that a page stays loaded while what shows it stands still.
       if (quad->sprite) textures.Keep(*quad->sprite);
-      Rect bounds = BoundsOf(*quad);
-      if (quad->sprite && IsWholeSprite(*quad)) {
-        const TextureCache::Entry& page = textures.Use(*quad->sprite);
-        if (page.texture) bounds = ReachBounds(*quad, page.FootprintOf(*quad->sprite).reach);
-      }
-      footprint.area = PixelsAround(toPixels.Bounds(bounds));
-      FindCover(*quad, footprint);
+      const Rect bounds = BoundsOf(*quad);
+      const TextureCache::Entry* page = quad->sprite && IsWholeSprite(*quad) ? &textures.Use(*quad->sprite) : nullptr;
+      if (page && !page->texture) page = nullptr;
+      const Rect reach = page ? ReachBounds(*quad, bounds, page->FootprintOf(*quad->sprite).reach) : bounds;
+      footprint.area = PixelsAround(toPixels.Bounds(reach));
+      FindCover(*quad, bounds, page, footprint);
       hash.Add(*quad);
     } else {
       const auto& text = std::get<DrawText>(item.shape);
@@ -528,9 +528,7 @@ void Renderer::FindDamage() {
     // this frame: otherwise such a tile, never filled, would keep being redrawn whole, and with it its neighbours. But
     // a frame drawn whole, as in a busy turn, fills nothing: the next is likely to be drawn whole too, and the pass and
     // the change of target would lengthen the longest frames.
-    long redrawnWhole = 0;
-    for (const Area& area : areas) redrawnWhole += area.key.way == AreaKey::Whole ? PixelsOf(area.pixels) : 0;
-    if (redrawnWhole > PixelsOf(whole) * 3 / 4) underAreas.clear();
+    if (MostlyRedrawnWhole(areas, whole)) underAreas.clear();
     for (std::size_t index = 0; index < plans.size() && !underAreas.empty(); ++index) {
       const Plan& plan = plans[index];
       if (plan.underTo == 0) continue;
@@ -588,7 +586,8 @@ bool Renderer::Footprint::Covers(const SDL_Rect& pixels) const {
   return true;
 }
 
-void Renderer::FindCover(const DrawQuad& quad, Footprint& footprint) {
+void Renderer::FindCover(const DrawQuad& quad, const Rect& quadBounds, const TextureCache::Entry* page,
+                         Footprint& footprint) {
   footprint.cover = {};
   footprint.discHalf = {};
   const auto& [bottomLeft, bottomRight, topRight, topLeft] = quad.corners;
@@ -599,15 +598,14 @@ void Renderer::FindCover(const DrawQuad& quad, Footprint& footprint) {
     return;
   }
   double inset = 0;
-  const Rect bounds = toPixels.Bounds(BoundsOf(quad));
+  const Rect bounds = toPixels.Bounds(quadBounds);
   if (quad.sprite) {
-    const TextureCache::Entry& page = textures.Use(*quad.sprite);
-    if (!page.texture) return;
-    inset = page.OpaqueInsetOf(*quad.sprite);
+    if (!page) return;
+    inset = page->OpaqueInsetOf(*quad.sprite);
     if (inset >= TextureCache::Fill().opaqueInset) return;
     // With a pixel less all round for rounding.
     footprint.discMiddle = bounds.Centre();
-    footprint.discHalf = glm::max(bounds.Size() / 2.0 * page.OpaqueReachOf(*quad.sprite) - 1.0, 0.0);
+    footprint.discHalf = glm::max(bounds.Size() / 2.0 * page->OpaqueReachOf(*quad.sprite) - 1.0, 0.0);
   }
   const Vec2 margin = bounds.Size() * inset;
   // Only pixels whose every sample lies inside, with one more all round for rounding.

@@ -78,6 +78,8 @@ class Renderer {
   template <class KeyOf>
   void CollectAreas(KeyOf keyOf, std::vector<Area>& into);
   static void JoinAreas(std::vector<Area>& joined, const SDL_Rect& whole);
+  // Whether the areas redrawn from under their items come to over three quarters of the screen.
+  static bool MostlyRedrawnWhole(std::span<const Area> areas, const SDL_Rect& whole);
   void DrawItems(const DrawList& list, const SDL_Rect& area, std::size_t first, std::size_t end);
   void Draw(const DrawQuad& quad);
   // Draws only the part of a whole sprite where it has pixels, when that saves enough; false when it does not.
@@ -118,8 +120,8 @@ class Renderer {
 
     bool Covers(const SDL_Rect& pixels) const;
   };
-  // Where an opaque quad of this item replaces all below, if anywhere.
-  void FindCover(const DrawQuad& quad, Footprint& footprint);
+  // Where an opaque quad of this item replaces all below, if anywhere; its page when it shows a whole sprite.
+  void FindCover(const DrawQuad& quad, const Rect& quadBounds, const TextureCache::Entry* page, Footprint& footprint);
   std::vector<Footprint> footprints;
   SDL_Point tiles{};  // Columns and rows.
   int lastColumns = 0;
