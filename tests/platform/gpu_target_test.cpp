@@ -30,5 +30,35 @@ TEST(GpuTargetTest, ChangedAreasAreCopiedTogetherWhereTheirUnionAddsFewPixels) {
   }
 }
 
+// Shading shares one core only once frames have changed little for some frames running, and spreads again at once.
+TEST(GpuTargetTest, ShadingSharesACoreOnlyWhileFramesStaySmall) {
+  constexpr long kScreen = 720 * 1280;
+  constexpr long kSmall = kScreen / SharedShading::kSmallShare;
+  struct Case {
+    const char* what;
+    std::vector<long> changed;
+    bool shared;
+  };
+  const std::vector<long> steady(SharedShading::kSmallFrames, kSmall);
+  std::vector<long> thenLarge = steady;
+  thenLarge.push_back(kSmall + 1);
+  std::vector<long> settledAgain = thenLarge;
+  settledAgain.insert(settledAgain.end(), steady.begin(), steady.end());
+  std::vector<long> oneShort(steady.begin() + 1, steady.end());
+  const Case cases[] = {
+      {"small for long enough", steady, true},
+      {"one frame short", oneShort, false},
+      {"then one large frame", thenLarge, false},
+      {"small for long enough again", settledAgain, true},
+      {"whole frames", {kScreen, kScreen, kScreen, kScreen, kScreen, kScreen}, false},
+  };
+  for (const Case& each : cases) {
+    SharedShading sharing;
+    bool shared = false;
+    for (const long pixels : each.changed) shared = sharing.Shared(pixels, kScreen);
+    EXPECT_EQ(shared, each.shared) << each.what;
+  }
+}
+
 }  // namespace
 }  // namespace trellway

@@ -1,8 +1,12 @@
 #include "platform/video/gpu_target.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -30,6 +34,11 @@ struct GpuTexture : Texture {
 
 }  // namespace
 
+bool SharedShading::Shared(long shaded, long screen) {
+  smallFrames = shaded * kSmallShare <= screen ? std::min(smallFrames + 1, kSmallFrames) : 0;
+  return smallFrames == kSmallFrames;
+}
+
 void JoinForCopying(std::vector<SDL_Rect>& areas) {
   for (bool joined = true; joined;) {
     joined = false;
@@ -52,6 +61,33 @@ GpuTarget::GpuTarget(SDL_Window* window) : renderer(SDL_CreateRenderer(window, -
   copy = FindSubBufferCopy(renderer.get());
   if (!copy.currentDrawable) copy = {};
   hasUnderLayer = SDL_RenderTargetSupported(renderer.get()) == SDL_TRUE;
+  // Its threads start with the context.
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    if (name.starts_with("llvmpipe-")) shadingThreads.push_back(static_cast<pid_t>(std::stol(task.path().filename())));
+  }
+  if (sched_getaffinity(0, sizeof allCores, &allCores) != 0) shadingThreads.clear();
+}
+
+void GpuTarget::PlaceShading() {
+  const long pixels = std::exchange(shadedPixels, 0);
+  if (shadingThreads.empty()) return;
+  const SDL_Point size = Size();
+  const bool shared = sharing.Shared(pixels, long{size.x} * size.y);
+  // Following the game's thread when the system moves it, which it does seldom.
+  const int core = shared ? sched_getcpu() : -1;
+  if (shared == shadingShared && core == sharedCore) return;
+  cpu_set_t cores = allCores;
+  if (shared) {
+    if (core < 0) return;
+    CPU_ZERO(&cores);
+    CPU_SET(core, &cores);
+  }
+  for (const pid_t thread : shadingThreads) sched_setaffinity(thread, sizeof cores, &cores);
+  shadingShared = shared;
+  sharedCore = core;
 }
 
 void GpuTarget::DrawUnder(bool under) {
@@ -77,6 +113,7 @@ void GpuTarget::DrawUnder(bool under) {
 
 void GpuTarget::CopyUnder(const SDL_Rect& area) {
   if (!underLayer) return;
+  shadedPixels += PixelsOf(area);
   SDL_RenderSetClipRect(renderer.get(), &area);
   SDL_RenderCopy(renderer.get(), underLayer.get(), &area, &area);
 }
@@ -124,6 +161,7 @@ std::unique_ptr<Texture> GpuTarget::CreateTexture(int width, int height) {
 }
 
 void GpuTarget::Clear(const SDL_Rect& area) {
+  shadedPixels += PixelsOf(area);
   SDL_RenderSetClipRect(renderer.get(), &area);
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -131,6 +169,7 @@ void GpuTarget::Clear(const SDL_Rect& area) {
 }
 
 void GpuTarget::Present(std::span<const SDL_Rect> changed) {
+  PlaceShading();
   const SDL_Point size = Size();
   if (size.x != shownSize.x || size.y != shownSize.y) {
     shownSize = size;
@@ -159,6 +198,18 @@ void GpuTarget::DrawQuads(const Texture* texture, std::span<const SDL_Vertex> ve
   const int quads = static_cast<int>(vertices.size() / 4);
   for (int quad = static_cast<int>(indices.size()) / kIndicesPerQuad; quad < quads; ++quad) {
     for (const int corner : kQuadTriangles) indices.push_back(quad * 4 + corner);
+  }
+  for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
+    SDL_FPoint min = vertices[first].position;
+    SDL_FPoint max = min;
+    for (std::size_t corner = first + 1; corner < first + 4; ++corner) {
+      min = {std::min(min.x, vertices[corner].position.x), std::min(min.y, vertices[corner].position.y)};
+      max = {std::max(max.x, vertices[corner].position.x), std::max(max.y, vertices[corner].position.y)};
+    }
+    const SDL_Rect bounds{static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(max.x - min.x) + 1,
+                          static_cast<int>(max.y - min.y) + 1};
+    SDL_Rect shaded;
+    if (SDL_IntersectRect(&bounds, &clip, &shaded)) shadedPixels += PixelsOf(shaded);
   }
   SDL_RenderSetClipRect(renderer.get(), &clip);
   // Without blending, software GL skips reading the pixels below, and drops what a fully covered tile had queued.

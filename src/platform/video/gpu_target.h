@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include <sched.h>
+
 #include "platform/video/render_target.h"
 #include "platform/video/sdl_handles.h"
 
@@ -11,6 +13,22 @@ namespace trellway {
 // Joins changed areas two at a time while their union adds fewer pixels than a copy to the screen costs, as each copy
 // waits for the display.
 void JoinForCopying(std::vector<SDL_Rect>& areas);
+
+// Software GL shades each frame on a thread for every core. A frame that shades little then costs more in waking them
+// all, each on a core whose caches hold nothing of the frame, than in its shading: while frames stay small, they share
+// the core that the game runs on, and they spread again at the first frame that shades much.
+class SharedShading {
+ public:
+  // At most this share of the screen's pixels shaded, for this many frames running, before the threads share one core.
+  static constexpr long kSmallShare = 2;
+  static constexpr int kSmallFrames = 5;
+
+  // Whether, after a frame that shaded this many pixels, counting each quad's, the threads share one core.
+  bool Shared(long shaded, long screen);
+
+ private:
+  int smallFrames = 0;
+};
 
 class GpuTarget : public RenderTarget {
  public:
@@ -39,6 +57,8 @@ class GpuTarget : public RenderTarget {
   };
   static constexpr int kSwapsAfterResizing = 25;
   static SubBufferCopy FindSubBufferCopy(SDL_Renderer* renderer);
+  // Keeps software GL's threads, if there are any, to the game's core or lets them use all, as the frame needs.
+  void PlaceShading();
 
   SdlPtr<SDL_Renderer> renderer;
   SubBufferCopy copy;
@@ -50,6 +70,12 @@ class GpuTarget : public RenderTarget {
   std::vector<SDL_Rect> shown;
   int sizeSettling = 0;
   std::vector<int> indices;
+  SharedShading sharing;
+  long shadedPixels = 0;  // In this frame, by the bounds of each quad within its clip.
+  bool shadingShared = false;
+  int sharedCore = -1;
+  std::vector<pid_t> shadingThreads;
+  cpu_set_t allCores{};
 };
 
 }  // namespace trellway
