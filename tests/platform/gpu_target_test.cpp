@@ -30,13 +30,13 @@ TEST(GpuTargetTest, ChangedAreasAreCopiedTogetherWhereTheirUnionAddsFewPixels) {
   }
 }
 
-// Shading shares one core only once frames have changed little for some frames running, and spreads again at once.
+// Shading shares one core only once frames have shaded little for some frames running, and spreads again at once.
 TEST(GpuTargetTest, ShadingSharesACoreOnlyWhileFramesStaySmall) {
   constexpr long kScreen = 720 * 1280;
   constexpr long kSmall = kScreen / SharedShading::kSmallShare;
   struct Case {
     const char* what;
-    std::vector<long> changed;
+    std::vector<long> shaded;
     bool shared;
   };
   const std::vector<long> steady(SharedShading::kSmallFrames, kSmall);
@@ -55,7 +55,7 @@ TEST(GpuTargetTest, ShadingSharesACoreOnlyWhileFramesStaySmall) {
   for (const Case& each : cases) {
     SharedShading sharing;
     bool shared = false;
-    for (const long pixels : each.changed) shared = sharing.Shared(pixels, kScreen);
+    for (const long pixels : each.shaded) shared = sharing.Shared(pixels, kScreen);
     EXPECT_EQ(shared, each.shared) << each.what;
   }
 }

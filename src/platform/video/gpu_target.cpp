@@ -71,10 +71,9 @@ GpuTarget::GpuTarget(SDL_Window* window) : renderer(SDL_CreateRenderer(window, -
   if (sched_getaffinity(0, sizeof allCores, &allCores) != 0) shadingThreads.clear();
 }
 
-void GpuTarget::PlaceShading() {
+void GpuTarget::PlaceShading(const SDL_Point& size) {
   const long pixels = std::exchange(shadedPixels, 0);
   if (shadingThreads.empty()) return;
-  const SDL_Point size = Size();
   const bool shared = sharing.Shared(pixels, long{size.x} * size.y);
   // Following the game's thread when the system moves it, which it does seldom.
   const int core = shared ? sched_getcpu() : -1;
@@ -169,8 +168,8 @@ void GpuTarget::Clear(const SDL_Rect& area) {
 }
 
 void GpuTarget::Present(std::span<const SDL_Rect> changed) {
-  PlaceShading();
   const SDL_Point size = Size();
+  PlaceShading(size);
   if (size.x != shownSize.x || size.y != shownSize.y) {
     shownSize = size;
     sizeSettling = kSwapsAfterResizing;

@@ -57,8 +57,9 @@ class GpuTarget : public RenderTarget {
   };
   static constexpr int kSwapsAfterResizing = 25;
   static SubBufferCopy FindSubBufferCopy(SDL_Renderer* renderer);
-  // Keeps software GL's threads, if there are any, to the game's core or lets them use all, as the frame needs.
-  void PlaceShading();
+  // Keeps software GL's threads, if there are any, to the game's core or lets them use all, as the frame of this size
+  // needs.
+  void PlaceShading(const SDL_Point& size);
 
   SdlPtr<SDL_Renderer> renderer;
   SubBufferCopy copy;
