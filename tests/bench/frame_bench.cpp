@@ -37,7 +37,8 @@ namespace {
 
 constexpr int kSprites = 400;
 constexpr int kColumns = 16;
-constexpr int kWarmUpFrames = 20;
+// Past the window's first frames, which are swapped whole while its size settles.
+constexpr int kWarmUpFrames = 50;
 constexpr int kFrames = 300;
 constexpr double kFrameSeconds = 0.02;
 constexpr double kAllowedRatio = 2;

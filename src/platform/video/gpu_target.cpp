@@ -164,7 +164,13 @@ void GpuTarget::Clear(const SDL_Rect& area) {
   SDL_RenderSetClipRect(renderer.get(), &area);
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderFillRect(renderer.get(), &area);
+  // Software GL clears a whole target without shading its pixels, and a part of one only by drawing over it.
+  const SDL_Point size = Size();
+  if (area.x <= 0 && area.y <= 0 && area.x + area.w >= size.x && area.y + area.h >= size.y) {
+    SDL_RenderClear(renderer.get());
+  } else {
+    SDL_RenderFillRect(renderer.get(), &area);
+  }
 }
 
 void GpuTarget::Present(std::span<const SDL_Rect> changed) {

@@ -278,24 +278,27 @@ std::span<const SDL_Rect> Renderer::Draw(const DrawList& list) {
     }
   }
   for (const Area& area : areas) {
-    std::size_t first = list.items.size();
+    std::size_t first = 0;
     if (area.key.way == AreaKey::OverUnder) {
       target.CopyUnder(area.pixels);
       first = area.key.from;
+    } else if (const std::optional<std::size_t> hiding = LastHiding(area.pixels)) {
+      first = *hiding;
     } else {
-      // From the last item that hides all below it there.
-      while (first > 0 && !footprints[first - 1].Covers(area.pixels)) --first;
-      if (first == 0) {
-        target.Clear(area.pixels);
-      } else {
-        --first;
-      }
+      target.Clear(area.pixels);
     }
     DrawItems(list, area.pixels, first, list.items.size());
   }
   textures.EndFrame();
   if (!damage.empty()) target.Present(damage);
   return damage;
+}
+
+std::optional<std::size_t> Renderer::LastHiding(const SDL_Rect& area) const {
+  for (std::size_t item = footprints.size(); item > 0; --item) {
+    if (footprints[item - 1].Covers(area)) return item - 1;
+  }
+  return std::nullopt;
 }
 
 void Renderer::DrawItems(const DrawList& list, const SDL_Rect& area, std::size_t first, std::size_t end) {
@@ -314,11 +317,7 @@ void Renderer::Survey(const DrawList& list) {
   const SDL_Point size = target.Size();
   const SDL_Rect whole{0, 0, size.x, size.y};
   tiles = {(size.x + kTileSize - 1) / kTileSize, (size.y + kTileSize - 1) / kTileSize};
-  tileLayers.resize(static_cast<std::size_t>(tiles.x) * tiles.y);
-  for (Tile& tile : tileLayers) {
-    tile.layers.clear();
-    tile.covered = false;
-  }
+  tileLayers.assign(static_cast<std::size_t>(tiles.x) * tiles.y, {});
   // There are never more runs of tiles than tiles, so that a steady frame allocates nothing.
   damage.reserve(tileLayers.size());
   areas.reserve(tileLayers.size());
@@ -361,22 +360,57 @@ void Renderer::Survey(const DrawList& list) {
     }
     footprint.area = Intersection(footprint.area, footprint.clip);
     if (IsEmpty(footprint.area)) continue;
-    const std::uint64_t value = hash.Add(footprint.clip).Value();
-    const SDL_Rect& area = footprint.area;
-    for (int row = area.y / kTileSize; row <= (area.y + area.h - 1) / kTileSize; ++row) {
-      for (int column = area.x / kTileSize; column <= (area.x + area.w - 1) / kTileSize; ++column) {
-        Tile& tile = tileLayers[static_cast<std::size_t>(row) * tiles.x + column];
-        // What lies below an item that hides it all no longer counts.
-        const SDL_Rect pixels = Intersection({column * kTileSize, row * kTileSize, kTileSize, kTileSize}, whole);
-        if (footprint.Covers(pixels)) {
-          tile.layers.clear();
-          tile.covered = true;
-        }
-        tile.layers.push_back(
-            {static_cast<std::uint32_t>(i), Hash().Add(tile.Hash()).Add(value).Value(), Intersection(area, pixels)});
+    footprint.hash = hash.Add(footprint.clip).Value();
+    // What lies below an item that hides all of a tile no longer counts there.
+    ForEachTileAround(footprint.area, whole, [&](Tile& tile, const SDL_Rect& pixels) {
+      if (footprint.Covers(pixels)) {
+        tile.size = 0;
+        tile.from = static_cast<std::uint32_t>(i);
+        tile.covered = true;
       }
+      ++tile.size;
+    });
+  }
+
+  std::uint32_t stored = 0;
+  for (Tile& tile : tileLayers) {
+    tile.first = stored;
+    stored += std::exchange(tile.size, 0);
+  }
+  // Both stores grow at once and with room to spare, as what wanders may yet reach more tiles.
+  if (stored > layers.capacity()) {
+    layers.reserve(2 * stored);
+    lastLayers.reserve(2 * stored);
+  }
+  layers.resize(stored);
+  for (std::size_t i = 0; i < footprints.size(); ++i) {
+    const Footprint& footprint = footprints[i];
+    if (IsEmpty(footprint.area)) continue;
+    ForEachTileAround(footprint.area, whole, [&](Tile& tile, const SDL_Rect& pixels) {
+      if (i < tile.from) return;
+      tile.hash = Hash().Add(tile.hash).Add(footprint.hash).Value();
+      layers[tile.first + tile.size++] = {static_cast<std::uint32_t>(i), tile.hash,
+                                          Intersection(footprint.area, pixels)};
+    });
+  }
+}
+
+template <class OfTile>
+void Renderer::ForEachTileAround(const SDL_Rect& area, const SDL_Rect& whole, OfTile ofTile) {
+  for (int row = area.y / kTileSize; row <= (area.y + area.h - 1) / kTileSize; ++row) {
+    for (int column = area.x / kTileSize; column <= (area.x + area.w - 1) / kTileSize; ++column) {
+      ofTile(tileLayers[static_cast<std::size_t>(row) * tiles.x + column],
+             Intersection({column * kTileSize, row * kTileSize, kTileSize, kTileSize}, whole));
     }
   }
+}
+
+std::span<const Renderer::Layer> Renderer::LayersOf(std::size_t tile) const {
+  return std::span(layers).subspan(tileLayers[tile].first, tileLayers[tile].size);
+}
+
+std::span<const Renderer::Layer> Renderer::LastLayersOf(std::size_t tile) const {
+  return std::span(lastLayers).subspan(lastTileLayers[tile].first, lastTileLayers[tile].size);
 }
 
 template <class KeyOf>
@@ -422,31 +456,28 @@ void Renderer::CollectAreas(KeyOf keyOf, std::vector<Area>& into) {
 void Renderer::PlanTiles() {
   plans.assign(tileLayers.size(), {});
   for (std::size_t index = 0; index < tileLayers.size(); ++index) {
-    const Tile& now = tileLayers[index];
-    const Tile& last = lastTileLayers[index];
+    if (tileLayers[index].hash == lastTileLayers[index].hash) continue;
+    const std::span<const Layer> now = LayersOf(index);
+    const std::span<const Layer> last = LastLayersOf(index);
     Under& held = under[index];
-    if (now.Hash() == last.Hash()) continue;
     Plan& plan = plans[index];
     plan.key.way = AreaKey::Whole;
     std::uint32_t kept = 0;
-    while (kept < now.layers.size() && kept < last.layers.size() && now.layers[kept].hash == last.layers[kept].hash)
-      ++kept;
+    while (kept < now.size() && kept < last.size() && now[kept].hash == last[kept].hash) ++kept;
     // Below them the tile stays as it was.
-    for (const Tile* tile : {&now, &last}) {
-      for (auto layer = tile->layers.begin() + kept; layer != tile->layers.end(); ++layer)
-        SDL_UnionRect(&plan.changed, &layer->pixels, &plan.changed);
+    for (const std::span<const Layer> tile : {now, last}) {
+      for (const Layer& layer : tile.subspan(kept)) SDL_UnionRect(&plan.changed, &layer.pixels, &plan.changed);
     }
     if (!target.KeepsUnderLayer()) continue;
     // Only what keeps changing over the same layers is worth the layer's pass, which costs about as much as a frame's
     // own: a tile takes them there once it changed over them some times running.
-    const std::uint64_t keptHash = kept > 0 ? now.layers[kept - 1].hash : 0;
+    const std::uint64_t keptHash = kept > 0 ? now[kept - 1].hash : 0;
     if (held.keptLayers != kept || held.keptHash != keptHash) held.steadyFrames = 0;
     held.steadyFrames = std::min(held.steadyFrames + 1, kSteadyFrames);
     const bool steady = kept >= kLeastLayersUnder && held.steadyFrames == kSteadyFrames;
     held.keptLayers = kept;
     held.keptHash = keptHash;
-    const bool holds =
-        held.layers > 0 && held.layers <= now.layers.size() && now.layers[held.layers - 1].hash == held.hash;
+    const bool holds = held.layers > 0 && held.layers <= now.size() && now[held.layers - 1].hash == held.hash;
     plan.underFrom = holds ? held.layers : 0;
     if (steady && plan.underFrom < kept) plan.underTo = kept;
     RedrawOverUnder(index, plan.underTo > 0 ? plan.underTo : plan.underFrom);
@@ -454,19 +485,19 @@ void Renderer::PlanTiles() {
 }
 
 void Renderer::RedrawOverUnder(std::size_t index, std::uint32_t below) {
-  const Tile& tile = tileLayers[index];
+  const std::span<const Layer> tile = LayersOf(index);
   Plan& plan = plans[index];
   if (below == 0) {
     plan.key = {.way = AreaKey::Whole};
     return;
   }
   const auto noItem = static_cast<std::uint32_t>(footprints.size());
-  plan.key = {.way = AreaKey::OverUnder, .from = below < tile.layers.size() ? tile.layers[below].item : noItem};
+  plan.key = {.way = AreaKey::OverUnder, .from = below < tile.size() ? tile[below].item : noItem};
 }
 
 std::uint32_t Renderer::HeldTopOf(std::size_t index) const {
   const Plan& plan = plans[index];
-  return tileLayers[index].layers[(plan.underTo > 0 ? plan.underTo : plan.underFrom) - 1].item;
+  return LayersOf(index)[(plan.underTo > 0 ? plan.underTo : plan.underFrom) - 1].item;
 }
 
 void Renderer::LeaveUnfilled(std::size_t index) {
@@ -486,11 +517,11 @@ void Renderer::ForEachTileOf(const SDL_Rect& area, OfTile ofTile) const {
 Renderer::AreaKey Renderer::IntoUnderKey(std::size_t index) const {
   const Plan& plan = plans[index];
   if (plan.key.way != AreaKey::OverUnder || plan.underTo == 0) return {};
-  const Tile& tile = tileLayers[index];
+  const std::span<const Layer> tile = LayersOf(index);
   return {.way = AreaKey::IntoUnder,
-          .from = tile.layers[plan.underFrom].item,
-          .to = tile.layers[plan.underTo - 1].item + 1,
-          .clear = plan.underFrom == 0 && !tile.covered};
+          .from = tile[plan.underFrom].item,
+          .to = tile[plan.underTo - 1].item + 1,
+          .clear = plan.underFrom == 0 && !tileLayers[index].covered};
 }
 
 // A tile is redrawn when what decides its pixels changed: from the under-layer where it holds the tile's lowest layers
@@ -533,10 +564,12 @@ void Renderer::FindDamage() {
       const Plan& plan = plans[index];
       if (plan.underTo == 0) continue;
       under[index].layers = plan.underTo;
-      under[index].hash = tileLayers[index].layers[plan.underTo - 1].hash;
+      under[index].hash = LayersOf(index)[plan.underTo - 1].hash;
     }
-    // Pixels of its tiles that nothing changed drew or draws keep what they show.
+    // Pixels of its tiles that nothing changed drew or draws keep what they show. But a whole screen that nothing hides
+    // is cleared faster whole, which software GL does without shading it.
     for (Area& area : areas) {
+      if (area.key.way == AreaKey::Whole && SDL_RectEquals(&area.pixels, &whole) && !LastHiding(whole)) continue;
       SDL_Rect changed{};
       ForEachTileOf(area.pixels, [&](std::size_t index) { SDL_UnionRect(&changed, &plans[index].changed, &changed); });
       area.pixels = changed;
@@ -544,6 +577,7 @@ void Renderer::FindDamage() {
   }
   for (const Area& area : areas) damage.push_back(area.pixels);
   std::swap(lastTileLayers, tileLayers);
+  std::swap(lastLayers, layers);
   lastColumns = tiles.x;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -71,6 +72,9 @@ class Renderer {
   // Calls `ofTile(index)` for each tile of an area of whole tiles.
   template <class OfTile>
   void ForEachTileOf(const SDL_Rect& area, OfTile ofTile) const;
+  // Calls `ofTile(tile, pixels)` for each tile that an area touches, with the tile's pixels on the screen.
+  template <class OfTile>
+  void ForEachTileAround(const SDL_Rect& area, const SDL_Rect& whole, OfTile ofTile);
   AreaKey IntoUnderKey(std::size_t tile) const;
   // The highest item that the under-layer holds in a tile redrawn over it, once it took this frame's fill.
   std::uint32_t HeldTopOf(std::size_t tile) const;
@@ -80,6 +84,8 @@ class Renderer {
   static void JoinAreas(std::vector<Area>& joined, const SDL_Rect& whole);
   // Whether the areas redrawn from under their items come to over three quarters of the screen.
   static bool MostlyRedrawnWhole(std::span<const Area> areas, const SDL_Rect& whole);
+  // The last item that hides all of an area, from which it is drawn; none when it is cleared first.
+  std::optional<std::size_t> LastHiding(const SDL_Rect& area) const;
   void DrawItems(const DrawList& list, const SDL_Rect& area, std::size_t first, std::size_t end);
   void Draw(const DrawQuad& quad);
   // Draws only the part of a whole sprite where it has pixels, when that saves enough; false when it does not.
@@ -111,9 +117,10 @@ class Renderer {
   SDL_Rect scissor{};
 
   struct Footprint {
-    SDL_Rect clip;   // The item's clip in pixels.
-    SDL_Rect area;   // Within it, all that the item may draw; empty when it draws nothing.
-    SDL_Rect cover;  // Within that, pixels that it replaces whatever was below them.
+    SDL_Rect clip;           // The item's clip in pixels.
+    SDL_Rect area;           // Within it, all that the item may draw; empty when it draws nothing.
+    SDL_Rect cover;          // Within that, pixels that it replaces whatever was below them.
+    std::uint64_t hash = 0;  // Of all that decides its pixels.
     // And those within this ellipse, where a round sprite is opaque: its middle and half its axes, none when zero.
     Vec2 discMiddle;
     Vec2 discHalf;
@@ -132,13 +139,21 @@ class Renderer {
     std::uint64_t hash;
     SDL_Rect pixels;  // Of the tile, those that the item may draw.
   };
+  // A tile's layers lie together in the frame's one store of them, so that a steady frame allocates nothing however
+  // its items wander between tiles.
   struct Tile {
-    std::vector<Layer> layers;
-    bool covered = false;  // By its first layer.
-    std::uint64_t Hash() const { return layers.empty() ? 0 : layers.back().hash; }
+    std::uint32_t first = 0;
+    std::uint32_t size = 0;
+    std::uint32_t from = 0;  // The last item that hides all of it, or the first.
+    bool covered = false;    // By its first layer.
+    std::uint64_t hash = 0;  // Of its top layer, none when it has none.
   };
   std::vector<Tile> tileLayers;
   std::vector<Tile> lastTileLayers;
+  std::vector<Layer> layers;
+  std::vector<Layer> lastLayers;
+  std::span<const Layer> LayersOf(std::size_t tile) const;
+  std::span<const Layer> LastLayersOf(std::size_t tile) const;
   // What the under-layer holds of each tile: its first `layers`, up to the one of this hash. And how many of its layers
   // stayed as they were the last time that it changed, up to the one of that hash, and how many times running it
   // changed over those same layers.
