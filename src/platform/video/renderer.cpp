@@ -132,9 +132,23 @@ class Hash {
 
 bool IsEmpty(const SDL_Rect& rect) { return rect.w <= 0 || rect.h <= 0; }
 
+// Here rather than SDL's, which is no inline function, as the survey takes some for every tile of every item.
 SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
-  SDL_Rect both{};
-  return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{};
+  const int left = std::max(a.x, b.x);
+  const int top = std::max(a.y, b.y);
+  const int right = std::min(a.x + a.w, b.x + b.w);
+  const int bottom = std::min(a.y + a.h, b.y + b.h);
+  if (IsEmpty(a) || IsEmpty(b) || right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
+}
+
+// Around both; an empty rectangle adds nothing.
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  if (IsEmpty(a)) return IsEmpty(b) ? SDL_Rect{} : b;
+  if (IsEmpty(b)) return a;
+  const int left = std::min(a.x, b.x);
+  const int top = std::min(a.y, b.y);
+  return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
 }
 
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -184,7 +198,7 @@ void Renderer::JoinAreas(std::vector<Area>& joined, const SDL_Rect& whole) {
   if (drawnWholeIfMost()) return;
   if (joined.size() > kMostAreasToJoin) {
     SDL_Rect around = joined.front().pixels;
-    for (const Area& area : joined) SDL_UnionRect(&around, &area.pixels, &around);
+    for (const Area& area : joined) around = Union(around, area.pixels);
     joined.assign(1, {around, {.way = AreaKey::Whole}});
     return;
   }
@@ -202,8 +216,7 @@ void Renderer::JoinAreas(std::vector<Area>& joined, const SDL_Rect& whole) {
     std::size_t second = 0;
     for (std::size_t i = 0; i < joined.size(); ++i) {
       for (std::size_t j = i + 1; j < joined.size(); ++j) {
-        SDL_Rect both;
-        SDL_UnionRect(&joined[i].pixels, &joined[j].pixels, &both);
+        const SDL_Rect both = Union(joined[i].pixels, joined[j].pixels);
         long cost = PixelsOf(both) - PixelsOf(joined[i].pixels) - PixelsOf(joined[j].pixels);
         if (!keepsItsWay(joined[i], joined[j], cost)) {
           for (const Area* area : {&joined[i], &joined[j]})
@@ -218,8 +231,7 @@ void Renderer::JoinAreas(std::vector<Area>& joined, const SDL_Rect& whole) {
     }
     if (least > kPixelsOfAPass && joined.size() <= kMostAreas) break;
     Area& into = joined[first];
-    SDL_Rect both;
-    SDL_UnionRect(&into.pixels, &joined[second].pixels, &both);
+    const SDL_Rect both = Union(into.pixels, joined[second].pixels);
     if (!keepsItsWay(into, joined[second], PixelsOf(both) - PixelsOf(into.pixels) - PixelsOf(joined[second].pixels))) {
       into.key = {.way = AreaKey::Whole};
     } else if (into.key.way == AreaKey::OverUnder) {
@@ -466,7 +478,7 @@ void Renderer::PlanTiles() {
     while (kept < now.size() && kept < last.size() && now[kept].hash == last[kept].hash) ++kept;
     // Below them the tile stays as it was.
     for (const std::span<const Layer> tile : {now, last}) {
-      for (const Layer& layer : tile.subspan(kept)) SDL_UnionRect(&plan.changed, &layer.pixels, &plan.changed);
+      for (const Layer& layer : tile.subspan(kept)) plan.changed = Union(plan.changed, layer.pixels);
     }
     if (!target.KeepsUnderLayer()) continue;
     // Only what keeps changing over the same layers is worth the layer's pass, which costs about as much as a frame's
@@ -571,7 +583,7 @@ void Renderer::FindDamage() {
     for (Area& area : areas) {
       if (area.key.way == AreaKey::Whole && SDL_RectEquals(&area.pixels, &whole) && !LastHiding(whole)) continue;
       SDL_Rect changed{};
-      ForEachTileOf(area.pixels, [&](std::size_t index) { SDL_UnionRect(&changed, &plans[index].changed, &changed); });
+      ForEachTileOf(area.pixels, [&](std::size_t index) { changed = Union(changed, plans[index].changed); });
       area.pixels = changed;
     }
   }
