@@ -40,7 +40,8 @@ constexpr Color kClear{0, 0, 0, 0};
 // A channel as a byte: anything below 0, and NaN, becomes 0, and anything above 1 becomes 255.
 inline std::uint8_t ToByte(float channel) {
   const float saturated = channel > 0 ? (channel < 1 ? channel : 1) : 0;
-  return static_cast<std::uint8_t>(std::lround(saturated * 255));
+  // Rounded half up, as std::lround does for what is not negative, but with no call: a double adds the half exactly.
+  return static_cast<std::uint8_t>(static_cast<double>(saturated * 255) + 0.5);
 }
 
 constexpr Color Lerp(const Color& from, const Color& to, double t) {
