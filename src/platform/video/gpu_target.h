@@ -1,6 +1,8 @@
-// Fills a window's pixels through SDL's accelerated renderer.
+// Fills a window's pixels through OpenGL, with shaders and textures of its own, so that software GL may take its
+// fastest ways: upright quads over textures stored as the window's pixels are, and copies that are plain copies.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <sched.h>
@@ -32,8 +34,11 @@ class SharedShading {
 
 class GpuTarget : public RenderTarget {
  public:
-  // Throws std::runtime_error when the display has no accelerated drawing.
+  // Throws std::runtime_error when the display has no OpenGL with shaders.
   explicit GpuTarget(SDL_Window* window);
+  ~GpuTarget() override;
+  GpuTarget(const GpuTarget&) = delete;
+  GpuTarget& operator=(const GpuTarget&) = delete;
 
   SDL_Point Size() const override;
   std::unique_ptr<Texture> CreateTexture(int width, int height) override;
@@ -46,6 +51,9 @@ class GpuTarget : public RenderTarget {
   void CopyUnder(const SDL_Rect& area) override;
   void Present(std::span<const SDL_Rect> changed) override;
 
+  // The functions of the context, found by name.
+  struct Gl;
+
  private:
   // Where the window system can show a part of the back buffer, the back buffer is not swapped: it keeps every frame,
   // what changes is drawn over it, and only that is copied to the screen. A swap is how the back buffer learns of a
@@ -56,21 +64,39 @@ class GpuTarget : public RenderTarget {
     void (*subBuffer)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
   };
   static constexpr int kSwapsAfterResizing = 25;
-  static SubBufferCopy FindSubBufferCopy(SDL_Renderer* renderer);
+  static SubBufferCopy FindSubBufferCopy();
   // Keeps software GL's threads, if there are any, to the game's core or lets them use all, as the frame of this size
   // needs.
   void PlaceShading(const SDL_Point& size);
 
-  SdlPtr<SDL_Renderer> renderer;
+  enum class Shading { Tinted, Plain, Copied };
+  // Sets what the next quads are drawn with, and where.
+  void Prepare(Shading shading, unsigned texture, bool blended, const SDL_Rect& clip);
+  void DrawTriangles(std::span<const SDL_Vertex> vertices);
+
+  SDL_Window* window;
+  SDL_GLContext context = nullptr;
+  std::unique_ptr<Gl> gl;
+  unsigned programs[3] = {};
+  int toClip[3] = {};  // Each program's uniform.
+  // What is set now, so that it is set only when it changes; a size of none sets everything again.
+  SDL_Point aimedSize{};
+  Shading shading = Shading::Tinted;
+  bool blending = false;
+  SDL_Rect scissor{};
+
   SubBufferCopy copy;
   bool hasUnderLayer = false;
-  SdlPtr<SDL_Texture> underLayer;
+  unsigned underLayer = 0;
+  unsigned underFramebuffer = 0;
+  bool drawingUnder = false;
   SDL_Point underSize{};
   bool keepsPixels = false;
   SDL_Point shownSize{};
   std::vector<SDL_Rect> shown;
   int sizeSettling = 0;
-  std::vector<int> indices;
+  std::vector<SDL_Vertex> corners;
+  std::vector<SDL_Vertex> triangles;
   SharedShading sharing;
   long shadedPixels = 0;  // In this frame, by the bounds of each quad within its clip.
   bool shadingShared = false;

@@ -45,7 +45,6 @@ struct VideoSystem {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // The close button only asks, so that the game can answer it; a signal still ends the run.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // Left to itself, SDL would fall back on a driver that shows nothing.
@@ -144,10 +143,6 @@ struct Window::Parts {
         break;
       case SDL_TEXTINPUT:
         Input::Post({.kind = InputEvent::Kind::Text, .text = event.text.text});
-        break;
-      case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET:
-        renderer.DrawWholeNext();
         break;
       default:
         break;
