@@ -294,9 +294,10 @@ void GpuTarget::PlaceShading(const SDL_Point& size) {
   const long pixels = std::exchange(shadedPixels, 0);
   if (shadingThreads.empty()) return;
   const bool shared = sharing.Shared(pixels, long{size.x} * size.y);
-  // Following the game's thread when the system moves it, which it does seldom.
+  if (shared == shadingShared) return;
+  // The core that the game's thread is on as they begin to share it. They keep to it: the system moves the game's
+  // thread between two cores from frame to frame while they wait for it, and following it moved them all each frame.
   const int core = shared ? sched_getcpu() : -1;
-  if (shared == shadingShared && core == sharedCore) return;
   cpu_set_t cores = allCores;
   if (shared) {
     if (core < 0) return;
@@ -305,7 +306,6 @@ void GpuTarget::PlaceShading(const SDL_Point& size) {
   }
   for (const pid_t thread : shadingThreads) sched_setaffinity(thread, sizeof cores, &cores);
   shadingShared = shared;
-  sharedCore = core;
 }
 
 void GpuTarget::DrawUnder(bool under) {

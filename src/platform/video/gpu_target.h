@@ -100,7 +100,6 @@ class GpuTarget : public RenderTarget {
   SharedShading sharing;
   long shadedPixels = 0;  // In this frame, by the bounds of each quad within its clip.
   bool shadingShared = false;
-  int sharedCore = -1;
   std::vector<pid_t> shadingThreads;
   cpu_set_t allCores{};
 };
