@@ -158,6 +158,14 @@ varying vec2 at;
 void main() { gl_FragColor = texture2D(picture, at); }
 )"};
 
+// What the driver says of a shader or a program that failed.
+template <class InfoLog>
+std::string LogOf(InfoLog infoLog, GLuint object) {
+  std::array<char, 1024> log{};
+  infoLog(object, log.size(), nullptr, log.data());
+  return log.data();
+}
+
 GLuint Compile(const GpuTarget::Gl& gl, GLenum type, const char* source) {
   const GLuint shader = gl.CreateShader(type);
   gl.ShaderSource(shader, 1, &source, nullptr);
@@ -165,10 +173,9 @@ GLuint Compile(const GpuTarget::Gl& gl, GLenum type, const char* source) {
   GLint compiled = GL_FALSE;
   gl.GetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
   if (compiled != GL_TRUE) {
-    std::array<char, 1024> log{};
-    gl.GetShaderInfoLog(shader, log.size(), nullptr, log.data());
+    const std::string log = LogOf(gl.GetShaderInfoLog, shader);
     gl.DeleteShader(shader);
-    throw std::runtime_error(fmt::format("cannot draw on this display: a shader does not compile: {}", log.data()));
+    throw std::runtime_error(fmt::format("cannot draw on this display: a shader does not compile: {}", log));
   }
   return shader;
 }
@@ -189,9 +196,8 @@ GLuint Link(const GpuTarget::Gl& gl, const char* fragmentSource) {
   GLint linked = GL_FALSE;
   gl.GetProgramiv(program, GL_LINK_STATUS, &linked);
   if (linked != GL_TRUE) {
-    std::array<char, 1024> log{};
-    gl.GetProgramInfoLog(program, log.size(), nullptr, log.data());
-    throw std::runtime_error(fmt::format("cannot draw on this display: a shader does not link: {}", log.data()));
+    throw std::runtime_error(
+        fmt::format("cannot draw on this display: a shader does not link: {}", LogOf(gl.GetProgramInfoLog, program)));
   }
   return program;
 }
