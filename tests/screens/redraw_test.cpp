@@ -5,6 +5,7 @@
 #include "app/game_app.h"
 #include "board/manager/board_manager.h"
 #include "engine/input.h"
+#include "engine/screen.h"
 #include "platform/settings.h"
 #include "platform/video/memory_target.h"
 #include "platform/video/renderer.h"
@@ -13,6 +14,17 @@
 
 namespace trellway {
 namespace {
+
+// Counts the pixels that the renderer has shaded, by the bounds of each quad within its clip.
+struct ShadingCount : MemoryTarget {
+  using MemoryTarget::MemoryTarget;
+  void DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip,
+                 bool opaque) override {
+    pixels += ShadedPixelsOf(vertices, clip);
+    MemoryTarget::DrawQuads(texture, vertices, clip, opaque);
+  }
+  long pixels = 0;
+};
 
 // As a window that shows no help in keeping its last frame.
 struct WholeFrames : MemoryTarget {
@@ -100,6 +112,26 @@ TEST_F(RedrawTest, RedrawingOnlyWhatChangedGivesTheWholeFramesPixelForPixel) {
 
   // Or the test would show nothing.
   EXPECT_GT(partialFrames, frames / 4) << "of " << frames;
+}
+
+// The daily spin's rays turn over the whole dimmed lobby, whose tiles settle at different frames as the popup opens:
+// once they have, each frame shades the rays and what lies over them, and copies the rest from the under-layer.
+TEST_F(RedrawTest, TheDailySpinAtRestShadesLittleMoreThanItsRays) {
+  Game().Settle();
+  ASSERT_TRUE(Shows("Free spin"));
+  const Vec2 screen = Screen::Size();
+  ShadingCount shaded{static_cast<int>(screen.x), static_cast<int>(screen.y)};
+  ShadingCount wholeShaded{static_cast<int>(screen.x), static_cast<int>(screen.y)};
+  Renderer spin(shaded, GetSettings().assetDir);
+  for (int frame = 0; frame < 60; ++frame) {
+    Game().Step();
+    spin.Draw(Game().App().Draw());
+  }
+  shaded.pixels = 0;
+  Game().Step();
+  spin.Draw(Game().App().Draw());
+  Renderer(wholeShaded, GetSettings().assetDir).Draw(Game().App().Draw());
+  EXPECT_LT(shaded.pixels * 2, wholeShaded.pixels);
 }
 
 }  // namespace

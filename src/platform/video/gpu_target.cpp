@@ -472,18 +472,7 @@ void GpuTarget::Present(std::span<const SDL_Rect> changed) {
 void GpuTarget::DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip,
                           bool opaque) {
   if (vertices.size() < 4) return;
-  for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
-    SDL_FPoint min = vertices[first].position;
-    SDL_FPoint max = min;
-    for (std::size_t corner = first + 1; corner < first + 4; ++corner) {
-      min = {std::min(min.x, vertices[corner].position.x), std::min(min.y, vertices[corner].position.y)};
-      max = {std::max(max.x, vertices[corner].position.x), std::max(max.y, vertices[corner].position.y)};
-    }
-    const SDL_Rect bounds{static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(max.x - min.x) + 1,
-                          static_cast<int>(max.y - min.y) + 1};
-    SDL_Rect shaded;
-    if (SDL_IntersectRect(&bounds, &clip, &shaded)) shadedPixels += PixelsOf(shaded);
-  }
+  shadedPixels += ShadedPixelsOf(vertices, clip);
   // Without blending, software GL skips reading the pixels below, and drops what a fully covered tile had queued.
   const auto* handle = static_cast<const GpuTexture*>(texture);
   Prepare(handle ? Shading::Tinted : Shading::Plain, handle ? handle->id : 0, !opaque, clip);

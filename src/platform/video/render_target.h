@@ -1,6 +1,7 @@
 // RenderTarget: the little that the renderer needs from whatever fills the pixels.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <span>
 
@@ -9,6 +10,24 @@
 namespace trellway {
 
 inline long PixelsOf(const SDL_Rect& area) { return long{area.w} * area.h; }
+
+// What quads, four vertices to each, may cost to shade: the pixels of each one's bounds within the clip.
+inline long ShadedPixelsOf(std::span<const SDL_Vertex> vertices, const SDL_Rect& clip) {
+  long pixels = 0;
+  for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
+    SDL_FPoint min = vertices[first].position;
+    SDL_FPoint max = min;
+    for (std::size_t corner = first + 1; corner < first + 4; ++corner) {
+      min = {std::min(min.x, vertices[corner].position.x), std::min(min.y, vertices[corner].position.y)};
+      max = {std::max(max.x, vertices[corner].position.x), std::max(max.y, vertices[corner].position.y)};
+    }
+    const SDL_Rect bounds{static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(max.x - min.x) + 1,
+                          static_cast<int>(max.y - min.y) + 1};
+    SDL_Rect shaded;
+    if (SDL_IntersectRect(&bounds, &clip, &shaded)) pixels += PixelsOf(shaded);
+  }
+  return pixels;
+}
 
 // All colours, in textures and in vertices, are RGBA with premultiplied alpha. That keeps filtered edges clean, and a
 // vertex with no alpha adds light, so additive sprites need no batch of their own.

@@ -565,13 +565,14 @@ void Renderer::FindDamage() {
       if (area.key.way != AreaKey::OverUnder) continue;
       ForEachTileOf(area.pixels, [&](std::size_t index) { area.heldTop = std::max(area.heldTop, HeldTopOf(index)); });
     }
-    JoinAreas(areas, whole);
-
     // The under-layer takes what the tiles planned for it lack, also where a join redraws them from under their items
     // this frame: otherwise such a tile, never filled, would keep being redrawn whole, and with it its neighbours. But
-    // a frame drawn whole, as in a busy turn, fills nothing: the next is likely to be drawn whole too, and the pass and
-    // the change of target would lengthen the longest frames.
+    // a frame whose tiles are mostly redrawn from under their items, as in a busy turn, fills nothing: the next is
+    // likely to be the same, and the pass and the change of target would lengthen the longest frames. That is judged
+    // before the joins: scattered tiles still to fill can join into one area drawn whole, and if that filled nothing,
+    // they would stay unfilled, and the frames drawn whole, for good.
     if (MostlyRedrawnWhole(areas, whole)) underAreas.clear();
+    JoinAreas(areas, whole);
     for (std::size_t index = 0; index < plans.size() && !underAreas.empty(); ++index) {
       const Plan& plan = plans[index];
       if (plan.underTo == 0) continue;
