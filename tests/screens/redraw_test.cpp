@@ -129,8 +129,9 @@ TEST_F(RedrawTest, TheDailySpinAtRestShadesLittleMoreThanItsRays) {
   }
   shaded.pixels = 0;
   Game().Step();
-  spin.Draw(Game().App().Draw());
-  Renderer(wholeShaded, GetSettings().assetDir).Draw(Game().App().Draw());
+  const DrawList& list = Game().App().Draw();
+  spin.Draw(list);
+  Renderer(wholeShaded, GetSettings().assetDir).Draw(list);
   EXPECT_LT(shaded.pixels * 2, wholeShaded.pixels);
 }
 
