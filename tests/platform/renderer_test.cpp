@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <numbers>
+#include <numeric>
 #include <set>
 
 #include "platform/pictures.h"
@@ -43,6 +44,12 @@ struct CountingTarget : MemoryTarget {
   std::vector<bool> opaqueBatches;
   std::vector<std::vector<SDL_Rect>> presented;
   std::function<void()> onCreateTexture;
+};
+
+// As a window that shows no help in keeping its last frame, so that each is drawn whole.
+struct WholeFramesTarget : MemoryTarget {
+  using MemoryTarget::MemoryTarget;
+  bool KeepsPixels() const override { return false; }
 };
 
 // The columns and rows of the tiles that the areas touch.
@@ -469,6 +476,78 @@ TEST_F(RendererTest, ATurningRoundSpriteRedrawsOnlyTheTilesWithinItsReach) {
     for (int column = first; column <= last; ++column) within.emplace(column, row);
   }
   EXPECT_EQ(redrawn, within);
+}
+
+// The rays look the same every twelfth of a turn. Turning in place, they come to be drawn from pictures of that share
+// of a turn, each made once as they reach its angle; a drawing that does not repeat so is drawn turned every frame.
+TEST_F(RendererTest, ASpriteThatKeepsTurningIsDrawnFromPicturesOfItsShareOfATurn) {
+  constexpr int kSide = 10 * Renderer::kTileSize;
+  constexpr double kDegreesAFrame = 0.4;
+  constexpr int kFramesAShare = 75;
+  // A wedge, which only a full turn brings back.
+  std::vector<std::uint8_t> wedge(64 * 64 * 4);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = y / 2; x < 64 - y / 2; ++x) std::fill_n(&wedge[(y * 64 + x) * 4], 4, 255);
+  }
+  const Sprite wedgeSprite = Sprite::FromPixels(64, 64, std::move(wedge));
+  for (const auto& [sprite, pictured] : {std::pair{Sprite("rays"), true}, {wedgeSprite, false}}) {
+    SCOPED_TRACE(sprite.Name());
+    list.items.clear();
+    Add({{}, kScreen}, {0.2, 0.3, 0.4});
+    // The second like the first, whole pixels on, which the same pictures serve.
+    Add({{25, 25}, {75, 75}}, kWhite.WithAlpha(0.8), sprite.Data());
+    Add({{35, 15}, {85, 65}}, kWhite.WithAlpha(0.8), sprite.Data());
+    const std::array<DrawVertex, 4> upright = std::get<DrawQuad>(list.items[1].shape).corners;
+    CountingTarget tracked{kSide, kSide};
+    WholeFramesTarget whole{kSide, kSide};
+    Renderer trackedRenderer{tracked, GetSettings().assetDir};
+    Renderer wholeRenderer{whole, GetSettings().assetDir};
+    std::vector<int> texturesMade;
+    tracked.onCreateTexture = [&] { ++texturesMade.back(); };
+    double worst = 0;
+    double worstMean = 0;
+    for (int frame = 0; frame < 25 + 2 * kFramesAShare; ++frame) {
+      const double turn = (10 + frame * kDegreesAFrame) * std::numbers::pi / 180;
+      for (const Vec2& moved : {Vec2{}, Vec2{10, -10}}) {
+        auto& corners = std::get<DrawQuad>(list.items[moved == Vec2{} ? 1 : 2].shape).corners;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+          const Vec2 offset = upright[i].position - kScreen / 2.0;
+          corners[i].position = kScreen / 2.0 + moved +
+                                Vec2{offset.x * std::cos(turn) - offset.y * std::sin(turn),
+                                     offset.x * std::sin(turn) + offset.y * std::cos(turn)};
+        }
+      }
+      texturesMade.push_back(0);
+      trackedRenderer.Draw(list);
+      wholeRenderer.Draw(list);
+      ASSERT_TRUE(tracked.Pixels() == whole.Pixels()) << "frame " << frame;
+      // Beside the sprite drawn turned, as a new renderer does.
+      if (frame % 5 != 0) continue;
+      CountingTarget turned{kSide, kSide};
+      Renderer(turned, GetSettings().assetDir).Draw(list);
+      double total = 0;
+      for (std::size_t i = 0; i < turned.Pixels().size(); ++i) {
+        const double difference = std::abs(static_cast<double>(turned.Pixels()[i]) - tracked.Pixels()[i]);
+        worst = std::max(worst, difference);
+        total += difference;
+      }
+      worstMean = std::max(worstMean, total / static_cast<double>(turned.Pixels().size()));
+    }
+    const auto madeIn = [&](int from, int to) {
+      return std::accumulate(texturesMade.begin() + from, texturesMade.begin() + to, 0);
+    };
+    EXPECT_EQ(madeIn(0, 24), 1) << "its page, while it is drawn turned";
+    if (pictured) {
+      EXPECT_GT(madeIn(24, 25 + kFramesAShare), kFramesAShare * 3 / 4) << "about one picture a frame";
+      EXPECT_EQ(madeIn(25 + kFramesAShare + 5, 25 + 2 * kFramesAShare), 0) << "the same pictures a share on";
+      // An edge moved by at most a third of a pixel.
+      EXPECT_LE(worst, 255 / 3);
+      EXPECT_LE(worstMean, 0.5);
+    } else {
+      EXPECT_EQ(madeIn(24, 25 + 2 * kFramesAShare), 0);
+      EXPECT_EQ(worst, 0);
+    }
+  }
 }
 
 // A tile that keeps changing over the same layers takes them into the under-layer even while a neighbour that changes

@@ -259,6 +259,7 @@ std::span<const SDL_Rect> Renderer::Draw(const DrawList& list) {
   toPixels = Letterbox(list.screenSize, {size.x, size.y});
   textures.BeginFrame(toPixels.xAxis.x);
   glyphs.BeginFrame();
+  turned.BeginFrame();
 
   const Rect screen{{}, list.screenSize};
   const bool releaseUnused = std::exchange(releaseRequests, list.releaseRequests) != list.releaseRequests;
@@ -269,6 +270,7 @@ std::span<const SDL_Rect> Renderer::Draw(const DrawList& list) {
       if (quad && quad->sprite && IsSeen(*quad, item.clip.Intersection(screen))) textures.Keep(*quad->sprite);
     }
     textures.DropUnkept();
+    turned.DropIdle(true);
     // And what the last scene freed goes back to the system, so that a long session keeps to its footprint.
     malloc_trim(0);
   }
@@ -302,6 +304,7 @@ std::span<const SDL_Rect> Renderer::Draw(const DrawList& list) {
     DrawItems(list, area.pixels, first, list.items.size());
   }
   textures.EndFrame();
+  turned.DropIdle(false);
   if (!damage.empty()) target.Present(damage);
   return damage;
 }
@@ -320,6 +323,7 @@ void Renderer::DrawItems(const DrawList& list, const SDL_Rect& area, std::size_t
     if (IsEmpty(Intersection(footprint.area, area))) continue;
     const DrawItem& item = list.items[i];
     SetClip(item.clip.Intersection(screen), Intersection(footprint.clip, area));
+    itemArea = footprint.area;
     std::visit([this](const auto& shape) { Draw(shape); }, item.shape);
   }
   Flush();
@@ -604,7 +608,7 @@ void Renderer::Draw(const DrawQuad& quad) {
   const bool coversBelow = CoversBelow(quad) && pixels >= kLeastOpaquePixels;
   if (const SpriteData* sprite = quad.sprite) {
     const TextureCache::Entry& page = textures.Use(*sprite);
-    if (!page.texture) return;
+    if (!page.texture || DrawTurned(quad, page)) return;
     SetTexture(page.texture.get(), coversBelow && page.IsOpaque(*sprite));
     toTexture = {.xAxis = {sprite->width / page.size.x, 0},
                  .yAxis = {0, -sprite->height / page.size.y},
@@ -618,6 +622,33 @@ void Renderer::Draw(const DrawQuad& quad) {
   for (const DrawVertex& corner : quad.corners) {
     AddVertex(toPixels.Apply(corner.position), toTexture.Apply(corner.uv), corner.color, quad.blend);
   }
+}
+
+bool Renderer::DrawTurned(const DrawQuad& quad, const TextureCache::Entry& page) {
+  const Color& color = quad.corners[0].color;
+  if (!IsWholeSprite(quad) ||
+      !std::ranges::all_of(quad.corners, [&](const DrawVertex& corner) { return corner.color == color; })) {
+    return false;
+  }
+  std::array<Vec2, 4> corners;
+  for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = toPixels.Apply(quad.corners[i].position);
+  const std::optional<TurnedPictures::Picture> picture =
+      turned.Find(*quad.sprite, corners, page.FootprintOf(*quad.sprite).reach);
+  if (!picture) return false;
+  // Only where the survey found that the sprite may draw, which the picture's margin may pass by a pixel.
+  const SDL_Rect& all = picture->pixels;
+  const SDL_Rect shown = Intersection(all, itemArea);
+  if (IsEmpty(shown)) return true;
+  SetTexture(picture->texture, false);
+  const auto add = [&](int x, int y) {
+    const Vec2 uv{static_cast<double>(x - all.x) / all.w, static_cast<double>(y - all.y) / all.h};
+    AddVertex(Vec2{x, y}, uv, color, quad.blend);
+  };
+  add(shown.x, shown.y + shown.h);
+  add(shown.x + shown.w, shown.y + shown.h);
+  add(shown.x + shown.w, shown.y);
+  add(shown.x, shown.y);
+  return true;
 }
 
 bool Renderer::Footprint::Covers(const SDL_Rect& pixels) const {

@@ -13,6 +13,7 @@
 #include "platform/video/glyph_atlas.h"
 #include "platform/video/text_layout.h"
 #include "platform/video/texture_cache.h"
+#include "platform/video/turned_pictures.h"
 
 namespace trellway {
 
@@ -32,7 +33,7 @@ class Renderer {
   // The next frame is drawn whole, as when the target lost what it showed.
   void DrawWholeNext() { wholeNext = true; }
 
-  size_t SpriteBytes() const { return textures.Bytes(); }
+  size_t SpriteBytes() const { return textures.Bytes() + turned.Bytes(); }
 
  private:
   // One pass over a text's letters: its shadow, its outline, both painted in their own colours, or the letters in
@@ -88,6 +89,8 @@ class Renderer {
   std::optional<std::size_t> LastHiding(const SDL_Rect& area) const;
   void DrawItems(const DrawList& list, const SDL_Rect& area, std::size_t first, std::size_t end);
   void Draw(const DrawQuad& quad);
+  // Draws a whole sprite that keeps turning from its picture at this angle, if it has one; false when it does not.
+  bool DrawTurned(const DrawQuad& quad, const TextureCache::Entry& page);
   // Draws only the part of a whole sprite where it has pixels, when that saves enough; false when it does not.
   bool DrawShape(const DrawQuad& quad, const Affine& toTexture, const TextureCache::Footprint& footprint);
   void Draw(const DrawText& text);
@@ -105,6 +108,7 @@ class Renderer {
   TextureCache textures;
   Fonts fonts;
   GlyphAtlas glyphs{target, fonts};
+  TurnedPictures turned{target, textures};
   TextLayout layout{fonts};
 
   Affine toPixels;
@@ -115,6 +119,7 @@ class Renderer {
   bool opaque = false;
   Rect clip;
   SDL_Rect scissor{};
+  SDL_Rect itemArea{};  // Of the item being drawn, all that it may draw.
 
   struct Footprint {
     SDL_Rect clip;           // The item's clip in pixels.

@@ -1,5 +1,6 @@
 #include "platform/video/texture_cache.h"
 
+#include <cstring>
 #include <numbers>
 
 #include <fmt/format.h>
@@ -159,6 +160,48 @@ const TextureCache::Entry& TextureCache::Use(const SpriteData& sprite) {
   }
   entry.lastFrame = frame;
   return entry;
+}
+
+TextureCache::SpritePixels TextureCache::PixelsOf(const SpriteData& sprite) const {
+  if (sprite.page.empty()) return {.picture = Premultiplied(sprite), .sprite = {{0, 0}, {sprite.width, sprite.height}}};
+  const auto found = pages.find(sprite.page);
+  if (found == pages.end()) return {};
+  const Page& page = found->second;
+  const PageFile file(artFolder, sprite.page);
+  const SDL_Surface* source = file.Picture();
+  if (!source) return {};
+  // On the picture that the texture holds, which may be the file's at half size.
+  const int shift = page.halved ? 1 : 0;
+  const SDL_Rect whole{0, 0, (source->w + shift) >> shift, (source->h + shift) >> shift};
+  const SDL_Rect onPicture = AreaOnPicture(page, {sprite.x, sprite.y, sprite.width, sprite.height});
+  SDL_Rect area{onPicture.x - 1, onPicture.y - 1, onPicture.w + 2, onPicture.h + 2};
+  if (!SDL_IntersectRect(&area, &whole, &area)) return {};
+  SdlPtr<SDL_Surface> picture = BlankPicture(area.w, area.h);
+  if (!picture) return {};
+  const auto pixel = [&](int x, int y) {
+    return static_cast<const Uint8*>(source->pixels) + std::ptrdiff_t{std::min(y, source->h - 1)} * source->pitch +
+           std::ptrdiff_t{std::min(x, source->w - 1)} * kPixelBytes;
+  };
+  for (int y = 0; y < area.h; ++y) {
+    Uint8* out = static_cast<Uint8*>(picture->pixels) + std::ptrdiff_t{y} * picture->pitch;
+    for (int x = 0; x < area.w; ++x, out += kPixelBytes) {
+      const int fromX = (area.x + x) << shift;
+      const int fromY = (area.y + y) << shift;
+      if (!page.halved) {
+        std::memcpy(out, pixel(fromX, fromY), kPixelBytes);
+        continue;
+      }
+      // As the file's half size is made.
+      const Uint8* samples[] = {pixel(fromX, fromY), pixel(fromX + 1, fromY), pixel(fromX, fromY + 1),
+                                pixel(fromX + 1, fromY + 1)};
+      for (int i = 0; i < kPixelBytes; ++i) {
+        out[i] = static_cast<Uint8>((samples[0][i] + samples[1][i] + samples[2][i] + samples[3][i] + 2) / 4);
+      }
+    }
+  }
+  const double scale = page.halved ? 0.5 : 1;
+  const Vec2 corner = Vec2{sprite.x, sprite.y} * scale - Vec2{area.x, area.y};
+  return {.picture = std::move(picture), .sprite = {corner, corner + Vec2{sprite.width, sprite.height} * scale}};
 }
 
 TextureCache::Entry TextureCache::Upload(SDL_Surface* picture, const PageFile* file) {

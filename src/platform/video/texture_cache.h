@@ -59,6 +59,14 @@ class TextureCache {
   // no shimmer.
   void BeginFrame(double pixelsPerUnit);
   const Entry& Use(const SpriteData& sprite);
+
+  // A copy of a sprite's pixels as its texture holds them, premultiplied, with the ring around it that filtering
+  // reaches; and where the sprite lies on it, in its pixels. Null when the page cannot be read.
+  struct SpritePixels {
+    SdlPtr<SDL_Surface> picture;
+    Rect sprite;
+  };
+  SpritePixels PixelsOf(const SpriteData& sprite) const;
   // Ahead of a frame that releases what it does not use: each sprite that it will draw is kept, loaded or not, and
   // the rest dropped at once.
   void Keep(const SpriteData& sprite);
