@@ -1,5 +1,6 @@
 #include "platform/video/renderer.h"
 
+#include <cstring>
 #include <functional>
 #include <numbers>
 #include <numeric>
@@ -8,6 +9,7 @@
 #include "platform/pictures.h"
 #include "platform/platform_fixture.h"
 #include "platform/video/memory_target.h"
+#include "platform/video/page_file.h"
 #include "platform/video/screenshot.h"
 
 namespace trellway {
@@ -241,6 +243,21 @@ TEST_F(RendererTest, APictureSurvivesAFileAndIsDrawnUprightWithNoFringe) {
   EXPECT_EQ(At(50, 5), 0);
   for (const std::string& bad : {std::string(), std::string("<html>"), bytes.substr(0, 40)})
     EXPECT_FALSE(DecodePicture(bad));
+}
+
+TEST_F(RendererTest, AnAreaOfAPageAtHalfSizeIsThatAreaOfTheWholePageAtHalfSize) {
+  const PageFile file(GetSettings().assetDir / "art", Sprite("rays").Data()->page);
+  const SdlPtr<SDL_Surface> whole = file.HalfSize();
+  ASSERT_TRUE(whole);
+  // Up to the last column and row, which a page of odd size takes from one of the file's.
+  const SDL_Rect area{whole->w / 3, whole->h / 3, whole->w - whole->w / 3, whole->h - whole->h / 3};
+  const SdlPtr<SDL_Surface> part = file.HalfSize(area);
+  ASSERT_TRUE(part);
+  for (int y = 0; y < area.h; ++y) {
+    const auto* expected = static_cast<const Uint8*>(whole->pixels) + (area.y + y) * whole->pitch + area.x * 4;
+    const auto* actual = static_cast<const Uint8*>(part->pixels) + y * part->pitch;
+    ASSERT_EQ(std::memcmp(expected, actual, static_cast<std::size_t>(area.w) * 4), 0) << "row " << y;
+  }
 }
 
 TEST_F(RendererTest, APageLoadsWhenSeenAndGoesOnRequestWhenUnused) {

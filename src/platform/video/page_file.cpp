@@ -42,14 +42,20 @@ PageFile::PageFile(const std::filesystem::path& artFolder, const std::string& pa
 }
 
 SdlPtr<SDL_Surface> PageFile::HalfSize() const {
-  SdlPtr<SDL_Surface> half = picture ? BlankPicture((picture->w + 1) / 2, (picture->h + 1) / 2) : nullptr;
+  return picture ? HalfSize({0, 0, (picture->w + 1) / 2, (picture->h + 1) / 2}) : nullptr;
+}
+
+SdlPtr<SDL_Surface> PageFile::HalfSize(const SDL_Rect& area) const {
+  SdlPtr<SDL_Surface> half = picture ? BlankPicture(area.w, area.h) : nullptr;
   for (int y = 0; half && y < half->h; ++y) {
-    const auto* upper = static_cast<const Uint8*>(picture->pixels) + std::ptrdiff_t{2} * y * picture->pitch;
-    const Uint8* lower = 2 * y + 1 < picture->h ? upper + picture->pitch : upper;
+    const int fromY = 2 * (area.y + y);
+    const auto* upper = static_cast<const Uint8*>(picture->pixels) + std::ptrdiff_t{fromY} * picture->pitch;
+    const Uint8* lower = fromY + 1 < picture->h ? upper + picture->pitch : upper;
     Uint8* out = static_cast<Uint8*>(half->pixels) + std::ptrdiff_t{y} * half->pitch;
     for (int x = 0; x < half->w; ++x) {
-      const int left = 2 * x * kPixelBytes;
-      const int right = std::min(2 * x + 1, picture->w - 1) * kPixelBytes;
+      const int fromX = 2 * (area.x + x);
+      const int left = fromX * kPixelBytes;
+      const int right = std::min(fromX + 1, picture->w - 1) * kPixelBytes;
       for (int i = 0; i < kPixelBytes; ++i) {
         *out++ = static_cast<Uint8>((upper[left + i] + upper[right + i] + lower[left + i] + lower[right + i] + 2) / 4);
       }

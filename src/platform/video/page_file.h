@@ -21,6 +21,8 @@ class PageFile {
   SDL_Surface* Picture() const { return picture.get(); }
   // A copy at half the width and height, rounded up. The full-size rows are never all in memory at once.
   SdlPtr<SDL_Surface> HalfSize() const;
+  // Of an area of that copy, which must lie within it.
+  SdlPtr<SDL_Surface> HalfSize(const SDL_Rect& area) const;
   // Gives the pages of the file that were read back to the system, which reads them again if they are needed.
   void ReleaseRead() const;
 

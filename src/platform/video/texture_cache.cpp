@@ -176,28 +176,13 @@ TextureCache::SpritePixels TextureCache::PixelsOf(const SpriteData& sprite) cons
   const SDL_Rect onPicture = AreaOnPicture(page, {sprite.x, sprite.y, sprite.width, sprite.height});
   SDL_Rect area{onPicture.x - 1, onPicture.y - 1, onPicture.w + 2, onPicture.h + 2};
   if (!SDL_IntersectRect(&area, &whole, &area)) return {};
-  SdlPtr<SDL_Surface> picture = BlankPicture(area.w, area.h);
+  SdlPtr<SDL_Surface> picture = page.halved ? file.HalfSize(area) : BlankPicture(area.w, area.h);
   if (!picture) return {};
-  const auto pixel = [&](int x, int y) {
-    return static_cast<const Uint8*>(source->pixels) + std::ptrdiff_t{std::min(y, source->h - 1)} * source->pitch +
-           std::ptrdiff_t{std::min(x, source->w - 1)} * kPixelBytes;
-  };
-  for (int y = 0; y < area.h; ++y) {
-    Uint8* out = static_cast<Uint8*>(picture->pixels) + std::ptrdiff_t{y} * picture->pitch;
-    for (int x = 0; x < area.w; ++x, out += kPixelBytes) {
-      const int fromX = (area.x + x) << shift;
-      const int fromY = (area.y + y) << shift;
-      if (!page.halved) {
-        std::memcpy(out, pixel(fromX, fromY), kPixelBytes);
-        continue;
-      }
-      // As the file's half size is made.
-      const Uint8* samples[] = {pixel(fromX, fromY), pixel(fromX + 1, fromY), pixel(fromX, fromY + 1),
-                                pixel(fromX + 1, fromY + 1)};
-      for (int i = 0; i < kPixelBytes; ++i) {
-        out[i] = static_cast<Uint8>((samples[0][i] + samples[1][i] + samples[2][i] + samples[3][i] + 2) / 4);
-      }
-    }
+  for (int y = 0; !page.halved && y < area.h; ++y) {
+    std::memcpy(static_cast<Uint8*>(picture->pixels) + std::ptrdiff_t{y} * picture->pitch,
+                static_cast<const Uint8*>(source->pixels) + std::ptrdiff_t{area.y + y} * source->pitch +
+                    std::ptrdiff_t{area.x} * kPixelBytes,
+                static_cast<std::size_t>(area.w) * kPixelBytes);
   }
   const double scale = page.halved ? 0.5 : 1;
   const Vec2 corner = Vec2{sprite.x, sprite.y} * scale - Vec2{area.x, area.y};
