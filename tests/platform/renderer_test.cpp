@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <functional>
-#include <numbers>
 #include <numeric>
 #include <set>
 
@@ -195,12 +194,7 @@ TEST_F(RendererTest, OnlyTheShapeOfALargeRoundSpriteIsShaded) {
   const auto draw = [&](const Sprite& sprite, int parts) {
     // A square turned by a third of a right angle, four pixels a unit.
     const Vec2 middle = kScreen / 2.0;
-    const auto at = [&](const Vec2& uv) {
-      const Vec2 offset = (uv - 0.5) * 90.0;
-      const double turn = std::numbers::pi / 6;
-      return middle + Vec2{offset.x * std::cos(turn) - offset.y * std::sin(turn),
-                           offset.x * std::sin(turn) + offset.y * std::cos(turn)};
-    };
+    const auto at = [&](const Vec2& uv) { return Affine::Pose(middle, 30, {1, 1}).Apply((uv - 0.5) * 90.0); };
     DrawList own{kScreen};
     const double step = 1.0 / parts;
     for (int i = 0; i < parts; ++i) {
@@ -472,13 +466,10 @@ TEST_F(RendererTest, ATurningRoundSpriteRedrawsOnlyTheTilesWithinItsReach) {
 
   std::set<std::pair<int, int>> redrawn;
   for (int degrees = 5; degrees <= 45; degrees += 5) {
-    const double turn = degrees * std::numbers::pi / 180;
     auto& corners = std::get<DrawQuad>(list.items[1].shape).corners;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-      const Vec2 offset = upright[i].position - kScreen / 2.0;
-      corners[i].position = kScreen / 2.0 + Vec2{offset.x * std::cos(turn) - offset.y * std::sin(turn),
-                                                 offset.x * std::sin(turn) + offset.y * std::cos(turn)};
-    }
+    const Affine turned = Affine::Pose(kScreen / 2.0, degrees, {1, 1});
+    for (std::size_t i = 0; i < corners.size(); ++i)
+      corners[i].position = turned.Apply(upright[i].position - kScreen / 2.0);
     AddTilesOf(tracked.Draw(list), redrawn);
     CountingTarget whole{kSide, kSide};
     Renderer(whole, GetSettings().assetDir).Draw(list);
@@ -524,15 +515,12 @@ TEST_F(RendererTest, ASpriteThatKeepsTurningIsDrawnFromPicturesOfItsShareOfATurn
     double worst = 0;
     double worstMean = 0;
     for (int frame = 0; frame < 25 + 2 * kFramesAShare; ++frame) {
-      const double turn = (10 + frame * kDegreesAFrame) * std::numbers::pi / 180;
+      const double degrees = 10 + frame * kDegreesAFrame;
       for (const Vec2& moved : {Vec2{}, Vec2{10, -10}}) {
         auto& corners = std::get<DrawQuad>(list.items[moved == Vec2{} ? 1 : 2].shape).corners;
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-          const Vec2 offset = upright[i].position - kScreen / 2.0;
-          corners[i].position = kScreen / 2.0 + moved +
-                                Vec2{offset.x * std::cos(turn) - offset.y * std::sin(turn),
-                                     offset.x * std::sin(turn) + offset.y * std::cos(turn)};
-        }
+        const Affine turned = Affine::Pose(kScreen / 2.0 + moved, degrees, {1, 1});
+        for (std::size_t i = 0; i < corners.size(); ++i)
+          corners[i].position = turned.Apply(upright[i].position - kScreen / 2.0);
       }
       texturesMade.push_back(0);
       trackedRenderer.Draw(list);

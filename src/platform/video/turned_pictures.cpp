@@ -34,15 +34,13 @@ constexpr double kSidePrecision = 16;  // Sixteenths of a pixel.
 
 std::array<Vec2, 4> Turned(const std::array<Vec2, 4>& corners, double radians) {
   const Vec2 middle = (corners[0] + corners[2]) / 2.0;
-  const double cosine = std::cos(radians);
-  const double sine = std::sin(radians);
+  const Affine turn = Affine::Pose(middle, Degrees(radians), {1, 1});
   std::array<Vec2, 4> turned;
-  for (std::size_t i = 0; i < corners.size(); ++i) {
-    const Vec2 offset = corners[i] - middle;
-    turned[i] = middle + Vec2{offset.x * cosine - offset.y * sine, offset.x * sine + offset.y * cosine};
-  }
+  for (std::size_t i = 0; i < corners.size(); ++i) turned[i] = turn.Apply(corners[i] - middle);
   return turned;
 }
+
+size_t PictureBytes(const SDL_Rect& area) { return static_cast<size_t>(area.w) * area.h * kPixelBytes; }
 
 bool LooksTheSame(const std::vector<std::uint8_t>& one, const std::vector<std::uint8_t>& other) {
   long total = 0;
@@ -115,7 +113,7 @@ void TurnedPictures::DropIdle(bool all) {
   std::erase_if(turnings, [&](const auto& each) {
     const Turning& turning = each.second;
     if (!all && frame - turning.lastFrame <= kIdleFrames) return false;
-    bytes -= turning.pictures.size() * static_cast<size_t>(turning.area.w) * turning.area.h * kPixelBytes;
+    bytes -= turning.pictures.size() * PictureBytes(turning.area);
     return true;
   });
 }
@@ -168,7 +166,7 @@ std::optional<TurnedPictures::Picture> TurnedPictures::Find(const SpriteData& sp
   }
   if (!turning.shares) Judge(turning, sprite, corners, reach, whole);
   if (*turning.shares == 0) return std::nullopt;
-  const size_t pictureBytes = static_cast<size_t>(turning.area.w) * turning.area.h * kPixelBytes;
+  const size_t pictureBytes = PictureBytes(turning.area);
   if (turning.pictures.empty()) {
     // Until others' go, as they do once unseen for a while.
     if (bytes + pictureBytes * turning.steps > kBudgetBytes) return std::nullopt;
@@ -212,7 +210,7 @@ void TurnedPictures::Judge(Turning& turning, const SpriteData& sprite, const std
   turning.area = {min.x, min.y, max.x - min.x, max.y - min.y};
   turning.anchor = anchor;
   if (turning.area.w > kMostSide || turning.area.h > kMostSide) return;
-  const size_t pictureBytes = static_cast<size_t>(turning.area.w) * turning.area.h * kPixelBytes;
+  const size_t pictureBytes = PictureBytes(turning.area);
   const double turnBetween = 2 * kMostShift / radius;
   std::vector<std::uint8_t> upright;
   for (const int shares : kShares) {
