@@ -6,6 +6,7 @@
 #include "meta/lobby/scene_lobby.h"
 #include "meta/lobby/ui_episode_item_list.h"
 #include "meta/lobby/ui_level_ball_button_event.h"
+#include "shell/widgets/ui_tween_scale.h"
 #include "templates/kit/dialog.h"
 #include "templates/kit/motion.h"
 #include "templates/services/services_templates.h"
@@ -138,7 +139,11 @@ void AddFooter(SceneLobby* lobby, LobbyManager* manager, Object* canvas) {
   kit::Plate(footer, Sprite("hud_tray"), {0, -34}, {760, 240})->takesPointer = true;
   Button* play = kit::PrimaryButton(footer, "ButtonStartLevel", "Play", {},
                                     Call(manager, &LobbyManager::OnPressStartLevel), {360, 116});
-  kit::Breathe(play->Owner(), 1.04, 1.6);
+  // Two quick wobbles and a rest, as the coin bar's badge: a lobby at rest then mostly stands still.
+  auto* pulse = play->Owner()->Add<UITweenScale>();
+  pulse->duration = 0.08;
+  pulse->scaleDiff = {0.05, 0.05};
+  pulse->loop = true;
 
   Button* promotion = kit::PictureButton(footer, "ButtonPromotion", Sprite("event_more_games"), {-270, 0},
                                          Clicking(Call(lobby, &SceneLobby::OnPressHalvexPromotion)));

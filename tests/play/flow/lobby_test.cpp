@@ -7,6 +7,7 @@
 
 #include "app/game_app.h"
 #include "data/server_data_table.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "meta/lobby/scene_lobby.h"
 #include "meta/lobby/ui_episode_item_list.h"
@@ -169,6 +170,28 @@ TEST_F(LobbyTest, ABallOffersItsLevelOnceReachedAndPlayStartsTheCurrentOneDirect
   Tap("ButtonStartLevel");
   EXPECT_EQ(SceneName(), "Game");
   EXPECT_EQ(Player().lastPlayedLevel, 3);
+}
+
+// So that a lobby left alone mostly stands still and costs next to nothing to draw.
+TEST_F(LobbyTest, ThePlayButtonPulsesThenRests) {
+  OpenLobby();
+  Settle();
+  const Object* play = nullptr;
+  for (const Button* button : Lobby().Owner()->GetAllInChildren<Button>()) {
+    if (button->Owner()->Name() == "ButtonStartLevel") play = button->Owner();
+  }
+  ASSERT_NE(play, nullptr);
+  int still = 0;
+  double largest = 1;
+  constexpr int kFrames = 200;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    Game().Step();
+    const double scale = play->LocalScale().x;
+    largest = std::max(largest, scale);
+    still += scale == 1 ? 1 : 0;
+  }
+  EXPECT_GT(largest, 1.03);
+  EXPECT_GT(still, kFrames * 2 / 3);
 }
 
 TEST_F(LobbyTest, ALevelWithNoRecordRaisesTheAlarmAndSpendsNothing) {
