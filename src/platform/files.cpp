@@ -3,22 +3,29 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/diagnostics/log.h"
 
 namespace trellway {
 namespace fs = std::filesystem;
 namespace {
 
-// mkostemp's six letters after the file's own name.
-constexpr std::size_t kDraftMarkLength = 6;
+// A draft is "NAME.PID-XXXXXX.draft": the writer's process, then mkostemps' six letters or digits.
+constexpr std::string_view kDraftEnd = ".draft";
+constexpr std::size_t kDraftLetters = 6;
 
 bool WriteAll(int descriptor, std::string_view content) {
   while (!content.empty()) {
@@ -31,11 +38,43 @@ bool WriteAll(int descriptor, std::string_view content) {
 }
 
 // A rename lasts through a power cut only once its folder is synced.
-void SyncFolder(const fs::path& folder) {
+bool SyncFolder(const fs::path& folder) {
   const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  fsync(descriptor);
+  if (descriptor < 0) return false;
+  const bool synced = fsync(descriptor) == 0;
   close(descriptor);
+  return synced;
+}
+
+// The process that was writing a draft; none for a name that is no draft.
+std::optional<pid_t> DraftWriter(std::string_view name) {
+  if (!name.ends_with(kDraftEnd)) return std::nullopt;
+  name.remove_suffix(kDraftEnd.size());
+  const auto isLetter = [](unsigned char c) { return std::isalnum(c) != 0; };
+  if (name.size() < kDraftLetters + 1 || !std::ranges::all_of(name.substr(name.size() - kDraftLetters), isLetter)) {
+    return std::nullopt;
+  }
+  name.remove_suffix(kDraftLetters);
+  if (!name.ends_with('-')) return std::nullopt;
+  name.remove_suffix(1);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return std::nullopt;
+  pid_t writer = 0;
+  for (const char c : name.substr(dot + 1)) {
+    if (!std::isdigit(static_cast<unsigned char>(c)) || writer > 1'000'000'000) return std::nullopt;
+    writer = writer * 10 + (c - '0');
+  }
+  return writer;
+}
+
+bool IsRunning(pid_t process) { return process == getpid() || kill(process, 0) == 0 || errno == EPERM; }
+
+// Whether the drafts of the folder were cleared in this run already; it is so from this call on.
+bool WasCleared(const fs::path& folder) {
+  static std::mutex guard;
+  static std::set<fs::path> cleared;
+  const std::scoped_lock lock(guard);
+  return !cleared.insert(folder.lexically_normal()).second;
 }
 
 }  // namespace
@@ -98,9 +137,10 @@ bool ReplaceFile(const fs::path& file, std::string_view content, Durability dura
   const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
   std::error_code ignored;
   fs::create_directories(folder, ignored);
+  if (!WasCleared(folder)) RemoveDrafts(folder);
 
-  std::string draft = file.string() + "." + std::string(kDraftMarkLength, 'X');
-  const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
+  std::string draft = fmt::format("{}.{}-{}{}", file.string(), getpid(), std::string(kDraftLetters, 'X'), kDraftEnd);
+  const int descriptor = mkostemps(draft.data(), static_cast<int>(kDraftEnd.size()), O_CLOEXEC);
   if (descriptor < 0) return false;
   const bool sync = durability == Durability::Synced;
   const bool written = WriteAll(descriptor, content) && (!sync || fsync(descriptor) == 0);
@@ -108,21 +148,52 @@ bool ReplaceFile(const fs::path& file, std::string_view content, Durability dura
     unlink(draft.c_str());
     return false;
   }
-  if (sync) SyncFolder(folder);
-  return true;
+  // The new content is in place; only its lasting through a power cut is in doubt, and writing it again is harmless.
+  return !sync || SyncFolder(folder);
 }
 
-void RemoveDrafts(const fs::path& file) {
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  const std::string prefix = file.filename().string() + ".";
-  const auto isMark = [](unsigned char c) { return std::isalnum(c) != 0; };
+bool IsDraftName(std::string_view name) { return DraftWriter(name).has_value(); }
+
+void RemoveDrafts(const fs::path& folder) {
+  WasCleared(folder);
   std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() != prefix.size() + kDraftMarkLength || !name.starts_with(prefix)) continue;
-    if (!std::ranges::all_of(name.substr(prefix.size()), isMark) || !entry.is_regular_file(error)) continue;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder.empty() ? "." : folder, error)) {
+    const auto writer = DraftWriter(entry.path().filename().string());
+    if (!writer || IsRunning(*writer) || !entry.is_regular_file(error)) continue;
     fs::remove(entry.path(), error);
   }
+}
+
+bool AppendLine(const fs::path& file, std::string_view line) {
+  const int descriptor = open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (descriptor < 0) return false;
+  struct stat status{};
+  bool added = fstat(descriptor, &status) == 0;
+  off_t end = status.st_size;
+  // What an earlier run left half-written goes, back to the last whole line.
+  if (char last = '\n'; added && end > 0 && pread(descriptor, &last, 1, end - 1) == 1 && last != '\n') {
+    const std::string content = ReadFile(file).value_or("");
+    const std::size_t lineEnd = content.rfind('\n');
+    end = lineEnd == std::string::npos ? 0 : static_cast<off_t>(lineEnd + 1);
+    added = ftruncate(descriptor, end) == 0;
+  }
+  if (added && !WriteAll(descriptor, std::string(line) + '\n')) {
+    added = false;
+    if (ftruncate(descriptor, end) != 0) LogWarning("{} keeps a line cut short", file.string());
+  }
+  close(descriptor);
+  return added;
+}
+
+void SetAside(const fs::path& file) {
+  std::error_code error;
+  if (!fs::exists(file, error)) return;
+  fs::path aside;
+  for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+    aside = fmt::format("{}.damaged{}", file.string(), number);
+  }
+  fs::rename(file, aside, error);
+  LogWarning("{} is damaged; it is kept as {}", file.string(), aside.filename().string());
 }
 
 bool IsPlainFileName(std::string_view name) {

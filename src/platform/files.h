@@ -33,13 +33,23 @@ std::vector<std::vector<std::string>> ReadTsv(const std::filesystem::path& file)
 
 enum class Durability { Synced, Cached };
 
-// Writes beside the file, syncs and renames, so that a reader finds the old or the new content and never a mix. Missing
-// folders are made. Returns false, with the old content intact, when it fails.
+// Writes a draft beside the file, syncs and renames it, so that a reader finds the old or the new content and never a
+// mix. Missing folders are made. Returns false, with the old content intact, when it fails. The first write into a
+// folder clears the drafts that ended processes left there.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view content,
                  Durability durability = Durability::Synced);
 
-// Deletes the drafts that a process killed inside ReplaceFile left beside the file.
-void RemoveDrafts(const std::filesystem::path& file);
+// Deletes the drafts in the folder that no running process is writing. A draft is named "NAME.PID-XXXXXX.draft", which
+// no file that the game keeps is.
+void RemoveDrafts(const std::filesystem::path& folder);
+bool IsDraftName(std::string_view name);
+
+// Adds a line to the end of the file, whole or not at all: a line that a full disk or an ended process cut short is
+// taken off again. Returns false when nothing was added.
+bool AppendLine(const std::filesystem::path& file, std::string_view line);
+
+// Renames a damaged file to "NAME.damagedN", so that it can be looked into and a fresh one take its place.
+void SetAside(const std::filesystem::path& file);
 
 // Whether a name from outside can be joined to a folder without leaving it or hiding in it.
 bool IsPlainFileName(std::string_view name);

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/diagnostics/log.h"
@@ -25,23 +25,11 @@ T ValueOr(const std::optional<Preferences::Value>& value, T fallback) {
   return typed ? *typed : fallback;
 }
 
-void SetAside(const fs::path& file) {
-  std::error_code error;
-  if (!fs::exists(file, error)) return;
-  fs::path aside;
-  for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
-    aside = fmt::format("{}.damaged{}", file.string(), number);
-  }
-  fs::rename(file, aside, error);
-  LogWarning("{} is damaged; it is kept as {}", file.string(), aside.filename().string());
-}
-
 }  // namespace
 
 Preferences::Preferences(const fs::path& folder)
     : file(folder / "preferences.json"), backup(folder / "preferences.backup.json") {
-  RemoveDrafts(file);
-  RemoveDrafts(backup);
+  RemoveDrafts(folder);
   for (const fs::path& candidate : {file, backup}) {
     if (auto stored = Read(candidate)) {
       values = std::move(*stored);
@@ -125,19 +113,31 @@ void Preferences::DeleteAll() {
   changed = true;
 }
 
-void Preferences::Save() {
-  if (!changed) return;
+bool Preferences::Save() {
+  if (holds > 0) {
+    saveHeld = true;
+    return !failing;
+  }
+  saveHeld = false;
+  if (!changed) return true;
   auto json = nlohmann::json::object();
   for (const auto& entry : values) {
     std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
   }
   const std::string text = json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (!ReplaceFile(file, text)) {
-    LogWarning("cannot write {}", file.string());
-    return;
+    // Once for each spell of failures, which a full disk makes as long as it stays full.
+    if (!std::exchange(failing, true)) LogWarning("cannot write {}; the game keeps trying", file.string());
+    return false;
   }
+  if (std::exchange(failing, false)) LogInfo("{} is written again", file.string());
   ReplaceFile(backup, text, Durability::Cached);
   changed = false;
+  return true;
+}
+
+Preferences::Hold::~Hold() {
+  if (--prefs->holds == 0 && prefs->saveHeld) prefs->Save();
 }
 
 }  // namespace trellway

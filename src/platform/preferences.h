@@ -41,8 +41,25 @@ class Preferences {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // Writes the changes out now. The platform also does so every few seconds and when it closes.
-  void Save();
+  // Writes the changes out now, and says whether they are on the disk. What a failed write leaves unsaved is written
+  // by the next one that succeeds; the platform tries every few seconds and when it closes.
+  bool Save();
+  // Since the last write failed, until one succeeds.
+  bool IsFailing() const { return failing; }
+
+  // Saves asked for while one of these lives are made as one when the last goes, so that changes that belong together
+  // reach the disk together or not at all. Copies hold the same saves.
+  class Hold {
+   public:
+    explicit Hold(Preferences& prefs) : prefs(&prefs) { ++prefs.holds; }
+    Hold(const Hold& other) : Hold(*other.prefs) {}
+    Hold& operator=(const Hold&) = delete;
+    ~Hold();
+
+   private:
+    Preferences* prefs;
+  };
+  Hold HoldSaves() { return Hold(*this); }
 
  private:
   using Values = std::map<std::string, Value, std::less<>>;
@@ -53,6 +70,9 @@ class Preferences {
   std::filesystem::path backup;
   Values values;
   bool changed = false;
+  bool failing = false;
+  int holds = 0;
+  bool saveHeld = false;
 };
 
 Preferences& Prefs();

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/diagnostics/log.h"
 #include "engine/scene/template.h"
 #include "engine/ui/event_system.h"
@@ -15,14 +17,18 @@ using testing::IsEmpty;
 struct Standins : PlatformTest {
   Standins() {
     if (!HasTemplate(kStoreSheet)) RegisterStandinTemplates();
+    StartStore();
+    Ads().Initialize(
+        {}, {.onEvent = {&owner, [this](AdFormat, AdEvent event, const std::string&) { adEvents.push_back(event); }}});
+    Step();
+  }
+
+  void StartStore() {
     Store().Initialize(
         {.products = {{"coins", 1205, "Bag of coins"}}},
         {.onPurchased = {&owner, [this](const StorePurchase& each) { bought.push_back(each.product.price); }},
          .onPurchaseFailed = {&owner,
                               [this](const std::string&, PurchaseFailureReason why) { failures.push_back(why); }}});
-    Ads().Initialize(
-        {}, {.onEvent = {&owner, [this](AdFormat, AdEvent event, const std::string&) { adEvents.push_back(event); }}});
-    Step();
   }
 
   void Tap(const Button* button) {
@@ -67,6 +73,45 @@ TEST_F(Standins, EveryPurchaseEndsOnceAndLater) {
   EXPECT_THAT(bought, ElementsAre("12.05"));
   EXPECT_THAT(failures, ElementsAre(ExistingPurchasePending, ProductUnavailable, UserCancelled, PurchasingUnavailable));
   EXPECT_EQ(Sheet::Waiting(), nullptr);
+}
+
+// Like a damaged save: kept aside for a look, and the store starts with nothing unfinished.
+TEST_F(Standins, ADamagedStoreFileIsSetAsideAndAWholeOneHandsItsPurchasesOver) {
+  const auto file = folder.Path() / "store_standin.json";
+  const char* damages[] = {
+      R"({"transactions": 99999999999999999999, "unfinished": []})",
+      R"({"transactions": "x", "unfinished": []})",
+      R"({"transactions": -1, "unfinished": []})",
+      R"({"transactions": 2, "unfinished": [{"product": "coins", "transaction": 7, "receipt": ""}]})",
+      R"({"transactions": 2, "unfinished": {}})",
+      "[1",
+  };
+  for (int number = 1; const char* damage : damages) {
+    ASSERT_TRUE(ReplaceFile(file, damage));
+    StartStore();
+    Step();
+    EXPECT_EQ(ReadFile(fmt::format("{}.damaged{}", file.string(), number++)), damage);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_THAT(platform.store.Unfinished(), IsEmpty());
+  }
+  ASSERT_TRUE(ReplaceFile(file, R"({"transactions": 2147483647, "unfinished": [)"
+                                R"({"product": "coins", "transaction": "t-2", "receipt": "r"},)"
+                                R"({"product": "gone", "transaction": "t-1", "receipt": "r"}]})"));
+  StartStore();
+  Step();
+  EXPECT_THAT(bought, ElementsAre("12.05"));
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+// A purchase that the store could not keep until the game finishes it is no purchase.
+TEST_F(Standins, AStoreThatCannotKeepAPurchaseTakesNoPayment) {
+  std::filesystem::create_directories(folder.Path() / "store_standin.json" / "full");
+  platform.store.script.confirmsAtOnce = true;
+  Store().Purchase("coins");
+  Step();
+  EXPECT_THAT(bought, IsEmpty());
+  EXPECT_THAT(failures, ElementsAre(PurchaseFailureReason::PurchasingUnavailable));
+  EXPECT_THAT(platform.store.Unfinished(), IsEmpty());
 }
 
 TEST_F(Standins, AVideoHoldsGameTimeAndPaysOnlyWhenWatched) {
@@ -120,6 +165,11 @@ TEST_F(Standins, TheAnalyticsFileHoldsJsonLinesAndStaysBounded) {
   EXPECT_LE(std::filesystem::file_size(file), AnalyticsFile::kMaxBytes);
   EXPECT_EQ(platform.social.analytics.Take().size(), 5);
   EXPECT_THAT(platform.social.analytics.Take(), IsEmpty());
+
+  // A run that ended, or a disk that filled up, halfway through a line.
+  ASSERT_TRUE(ReplaceFile(file, "{\"name\":\"A\"}\n{\"name\":\"CU"));
+  Social().LogAppEvent({"B"});
+  EXPECT_EQ(ReadFile(file), "{\"name\":\"A\"}\n{\"name\":\"B\",\"value\":null,\"params\":{}}\n");
 }
 
 TEST_F(Standins, TheDeviceOpensOnlyWebPagesAndAToastGoesAway) {

@@ -1,5 +1,8 @@
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -62,7 +65,8 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideAndTheLastGoodCopyIsUsed) {
 // One fault at a time: a kill mid-write, then a damaged backup, and each start mends what the last left.
 TEST_F(Storage, AStartClearsDraftsAndRewritesADamagedBackupAtOnce) {
   Preferences(folder.Path()).SetInt("coins", 120);
-  for (const char* draft : {"preferences.json.a1B2c3", "preferences.backup.json.ZZZZZZ"}) {
+  for (const char* draft :
+       {"preferences.json.999999999-a1B2c3.draft", "preferences.backup.json.999999999-ZZZZZZ.draft"}) {
     ASSERT_TRUE(ReplaceFile(In(draft), "{"));
   }
   ASSERT_TRUE(ReplaceFile(In("preferences.backup.json"), "{\"coins\": 9"));
@@ -70,12 +74,94 @@ TEST_F(Storage, AStartClearsDraftsAndRewritesADamagedBackupAtOnce) {
   {
     const Preferences prefs(folder.Path());
     EXPECT_EQ(prefs.GetInt("coins"), 120);
-    EXPECT_FALSE(fs::exists(In("preferences.json.a1B2c3")) || fs::exists(In("preferences.backup.json.ZZZZZZ")));
+    EXPECT_FALSE(fs::exists(In("preferences.json.999999999-a1B2c3.draft")) ||
+                 fs::exists(In("preferences.backup.json.999999999-ZZZZZZ.draft")));
     EXPECT_TRUE(fs::exists(In("preferences.json.damaged1")));
     EXPECT_THAT(ReadFile(In("preferences.backup.json")).value_or(""), HasSubstr("120"));
   }
   ASSERT_TRUE(ReplaceFile(In("preferences.json"), ""));
   EXPECT_EQ(Preferences(folder.Path()).GetInt("coins"), 120);
+}
+
+// Only a name with the draft's mark, written by a process that has ended, is taken for a draft: a real file whose name
+// merely looks like one stays, and so does the draft of a writer that is still running.
+TEST_F(Storage, OnlyTheDraftsOfEndedWritersAreCleared) {
+  const std::string ours = fmt::format("table.json.{}-q1W2e3.draft", getpid());
+  const std::vector<std::string> kept = {
+      ours,      "preferences.json.backup", "preferences.json.a1B2c3",  "table.json.12-abcdef",
+      "x.draft", "table.json.12-abc.draft", "table.json.-abcdef.draft", ".12-abcdef.draft"};
+  const char* drafts[] = {"table.json.999999999-abcdef.draft", "icon.png.999999998-ZZ99zz.draft"};
+  fs::create_directory(In("cache"));
+  for (const std::string& name : kept) std::ofstream(In("cache") / name) << "x";
+  for (const char* name : drafts) std::ofstream(In("cache") / name) << "x";
+  RemoveDrafts(In("cache"));
+
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(In("cache"))) left.push_back(entry.path().filename().string());
+  EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
+  for (const char* name : drafts) EXPECT_TRUE(IsDraftName(name)) << name;
+}
+
+TEST_F(Storage, AWriteLeavesNoDraftAndAFirstWriteClearsThoseOfAnEndedRun) {
+  fs::create_directory(In("fresh"));
+  // Left by a run that was killed inside a write; no write of this run has been in the folder yet.
+  std::ofstream(In("fresh/store_standin.json.999999999-Ab12Cd.draft")) << "{";
+  ASSERT_TRUE(ReplaceFile(In("fresh/store_standin.json"), "{}"));
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(In("fresh"))) left.push_back(entry.path().filename().string());
+  EXPECT_THAT(left, testing::ElementsAre("store_standin.json"));
+}
+
+// A full disk, which a folder in the file's place stands for: nothing is lost, and the first write that succeeds
+// again brings everything that was changed meanwhile.
+TEST_F(Storage, AFailedSaveSaysSoAndTheNextOneThatSucceedsWritesEverything) {
+  Preferences prefs(folder.Path());
+  prefs.SetInt("coins", 1);
+  ASSERT_TRUE(prefs.Save());
+  fs::remove(In("preferences.json"));
+  fs::create_directories(In("preferences.json/full"));
+  prefs.SetInt("coins", 2);
+  EXPECT_FALSE(prefs.Save());
+  prefs.SetInt("level", 3);
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_TRUE(prefs.IsFailing());
+
+  fs::remove_all(In("preferences.json"));
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_FALSE(prefs.IsFailing());
+  const Preferences again(folder.Path());
+  EXPECT_EQ(again.GetInt("coins"), 2);
+  EXPECT_EQ(again.GetInt("level"), 3);
+}
+
+TEST_F(Storage, SavesAskedForUnderAHoldAreMadeAsOneWhenTheLastHoldGoes) {
+  Preferences prefs(folder.Path());
+  const auto stored = [this] { return Preferences(folder.Path()).GetInt("coins"); };
+  {
+    std::optional<Preferences::Hold> first(prefs.HoldSaves());
+    const Preferences::Hold copy = *first;
+    {
+      const Preferences::Hold inner = prefs.HoldSaves();
+      prefs.SetInt("coins", 5);
+      EXPECT_TRUE(prefs.Save());
+    }
+    first.reset();
+    prefs.SetInt("coins", 6);
+    prefs.Save();
+    EXPECT_EQ(stored(), 0);
+  }
+  EXPECT_EQ(stored(), 6);
+}
+
+TEST_F(Storage, ALineIsAppendedWholeAndOneThatARunCutShortIsTakenOff) {
+  ASSERT_TRUE(ReplaceFile(In("log.jsonl"), "{\"a\":1}\n{\"b\""));
+  EXPECT_TRUE(AppendLine(In("log.jsonl"), "{\"c\":3}"));
+  EXPECT_EQ(ReadFile(In("log.jsonl")), "{\"a\":1}\n{\"c\":3}\n");
+  ASSERT_TRUE(ReplaceFile(In("cut.jsonl"), "{\"b\""));
+  EXPECT_TRUE(AppendLine(In("cut.jsonl"), "{}"));
+  EXPECT_EQ(ReadFile(In("cut.jsonl")), "{}\n");
+  EXPECT_FALSE(AppendLine("/dev/full", "{}"));
+  EXPECT_FALSE(AppendLine(In("missing/log.jsonl"), "{}"));
 }
 
 TEST_F(Storage, ANumberPastWhatAnIntHoldsStopsAtItsEnd) {

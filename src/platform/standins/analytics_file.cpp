@@ -1,8 +1,8 @@
 #include "platform/standins/analytics_file.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
+
+#include "platform/files.h"
 
 namespace trellway {
 namespace {
@@ -21,12 +21,13 @@ std::string AppEvent::ToJson() const {
 }
 
 void AnalyticsFile::Append(AppEvent event) {
-  const std::string line = event.ToJson() + '\n';
+  const std::string line = event.ToJson();
   std::error_code error;
-  if (const auto size = std::filesystem::file_size(file, error); !error && size + line.size() > kMaxBytes) {
+  if (const auto size = std::filesystem::file_size(file, error); !error && size + line.size() + 1 > kMaxBytes) {
     std::filesystem::rename(file, std::filesystem::path(file).replace_extension(".old.jsonl"), error);
   }
-  std::ofstream(file, std::ios::app) << line;
+  // No event is kept for later: one that cannot be written is lost, as it would be on its way to a service.
+  AppendLine(file, line);
 
   if (untaken.size() == kMaxUntaken) untaken.pop_front();
   untaken.push_back(std::move(event));

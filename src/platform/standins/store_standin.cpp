@@ -1,5 +1,9 @@
 #include "platform/standins/store_standin.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -13,6 +17,28 @@ namespace {
 
 constexpr char kUnfinishedFileName[] = "store_standin.json";
 
+const nlohmann::json* Member(const nlohmann::json& record, const char* name) {
+  const auto found = record.find(name);
+  return found == record.end() ? nullptr : &*found;
+}
+
+bool IsText(const nlohmann::json* member) { return member && member->is_string(); }
+
+// Whether the file holds what SaveUnfinished writes; anything else is damage, and none of it is guessed at.
+bool IsWhole(const nlohmann::json& stored) {
+  if (!stored.is_object()) return false;
+  const nlohmann::json* count = Member(stored, "transactions");
+  const nlohmann::json* list = Member(stored, "unfinished");
+  if (!count || !count->is_number_integer() || count->get<std::int64_t>() < 0 ||
+      count->get<std::int64_t>() > std::numeric_limits<int>::max() || !list || !list->is_array()) {
+    return false;
+  }
+  return std::ranges::all_of(*list, [](const nlohmann::json& each) {
+    return each.is_object() && IsText(Member(each, "product")) && IsText(Member(each, "transaction")) &&
+           IsText(Member(each, "receipt"));
+  });
+}
+
 }  // namespace
 
 StoreStandin::StoreStandin(ReplyQueue& replies, const ReachabilityStandin& network, std::filesystem::path dataDir)
@@ -20,25 +46,29 @@ StoreStandin::StoreStandin(ReplyQueue& replies, const ReachabilityStandin& netwo
 
 void StoreStandin::LoadUnfinished() {
   unfinished.clear();
-  const auto stored = nlohmann::json::parse(ReadFile(unfinishedFile).value_or(""), nullptr, false);
-  if (!stored.is_object()) return;
-  transactions = stored.value("transactions", 0);
-  for (const auto& each : stored.value("unfinished", nlohmann::json::array())) {
-    if (!each.is_object()) continue;
-    const StoreProduct* product = FindProduct(each.value("product", ""));
-    const std::string transactionId = each.value("transaction", "");
+  const auto content = ReadFile(unfinishedFile);
+  if (!content) return;
+  const auto stored = nlohmann::json::parse(*content, nullptr, false);
+  if (!IsWhole(stored)) return SetAside(unfinishedFile);
+  transactions = stored["transactions"].get<int>();
+  for (const auto& each : stored["unfinished"]) {
+    // A product that the store no longer sells cannot be handed over.
+    const StoreProduct* product = FindProduct(each["product"].get<std::string>());
+    const auto transactionId = each["transaction"].get<std::string>();
     if (!product || transactionId.empty()) continue;
-    unfinished.push_back({*product, transactionId, each.value("receipt", "")});
+    unfinished.push_back({*product, transactionId, each["receipt"].get<std::string>()});
   }
 }
 
-void StoreStandin::SaveUnfinished() const {
+bool StoreStandin::SaveUnfinished() const {
   auto list = nlohmann::json::array();
   for (const StorePurchase& each : unfinished) {
     list.push_back({{"product", each.product.id}, {"transaction", each.transactionId}, {"receipt", each.receipt}});
   }
   const nlohmann::json stored = {{"transactions", transactions}, {"unfinished", list}};
-  if (!ReplaceFile(unfinishedFile, stored.dump())) LogWarning("The test store cannot keep its purchases");
+  if (ReplaceFile(unfinishedFile, stored.dump())) return true;
+  LogWarning("The test store cannot keep its purchases");
+  return false;
 }
 
 void StoreStandin::Initialize(StoreConfiguration configuration, StoreListener newListener) {
@@ -105,7 +135,11 @@ void StoreStandin::Deliver(const std::string& id) {
       *product, transactionId,
       fmt::format(R"({{"Store":"StandIn","TransactionID":"{}","Payload":"{}"}})", transactionId, id)};
   unfinished.push_back(purchase);
-  SaveUnfinished();
+  // A store that cannot keep the purchase takes no payment for it.
+  if (!SaveUnfinished()) {
+    unfinished.pop_back();
+    return Fail(id, PurchaseFailureReason::PurchasingUnavailable);
+  }
   replies.Post(script.delay, [this, purchase = std::move(purchase)] { listener.onPurchased(purchase); });
 }
 

@@ -44,7 +44,8 @@ class StoreStandin : public StoreService {
   void Ask(const StoreProduct& product);
   void Fail(const std::string& id, PurchaseFailureReason reason);
   void LoadUnfinished();
-  void SaveUnfinished() const;
+  // False, with a warning, when the file could not be written.
+  bool SaveUnfinished() const;
 
   ReplyQueue& replies;
   const ReachabilityStandin& network;
