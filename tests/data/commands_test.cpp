@@ -52,6 +52,8 @@ TEST_F(CommandsTest, AReplyReachesItsHandlerUnlessItsBlockReportsAnError) {
       {{.body = R"({"m_USER_NOTICE":{"result":"fail"},"crypt_fail":1})"}, "a record"},
       {{.body = R"({"crypt_fail":1})"}, "nothing"},
       {{.body = R"({"m_USER_NOTICE":{"result":"success","user_notice":7}})"}, "null"},
+      {{.body = R"({"m_USER_NOTICE":{"result":"success","user_notice":[{"nid":1,"item_idx":1,"item_count":-50}]}})"},
+       "null"},
       {{.body = "[]"}, "null"},
       {{.body = ""}, "null"},
       {ServerReply::Dropped(), "nothing"},

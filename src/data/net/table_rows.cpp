@@ -1,5 +1,7 @@
 #include "data/net/table_rows.h"
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "shell/util/json_fields.h"
@@ -88,6 +90,8 @@ void from_json(const json& json, PackageDataUserCSRewardData& row) {
   ReadField(json, "item_idx", row.item_idx);
   ReadField(json, "item_count", row.item_count);
   ReadField(json, "is_read", row.is_read);
+  // A gift that takes away is no gift: the reply is refused, like one of the wrong shape.
+  if (row.item_count < 0) throw std::runtime_error("a gift of a negative count");
 }
 
 }  // namespace trellway

@@ -202,10 +202,14 @@ Routine SceneLobby::HandOutRewards(std::vector<PackageDataUserCSRewardData> noti
     const auto item = static_cast<ServerItemIndex>(notice.item_idx);
     popups->Open<PopupRewardItems>(PopupType::PopupRewardItems)
         ->SetDataUserCSReward(item, notice.item_count, notice.message);
-    PlayerDataManager::Instance()->RewardServerItem(item, notice.item_count, ItemEarnedBy::CS_Reward);
-    std::set<int> credited = CreditedGifts();
-    credited.insert(notice.nid);
-    StoreCreditedGifts(credited);  // With the gift itself, in the same save.
+    {
+      const Preferences::Hold together = Prefs().HoldSaves();  // The gift and its credited mark, in one write.
+      PlayerDataManager::Instance()->RewardServerItem(item, notice.item_count, ItemEarnedBy::CS_Reward);
+      std::set<int> credited = CreditedGifts();
+      credited.insert(notice.nid);
+      StoreCreditedGifts(credited);
+      Prefs().Save();
+    }
     NetRequestUserCSReward::RequestRewarded(notice.nid);
   }
 }

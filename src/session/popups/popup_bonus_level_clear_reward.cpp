@@ -116,7 +116,7 @@ void PopupBonusLevelClearReward::OnOpenRewardBox(Object* pressedObj) {
   } else if (IsPriceTypeAD) {
     AdNetworkManager::Instance()->ShowRewardAVIAd(
         {this, [this, box = Ref<Object>(pressedObj)](bool) { OpenRewardBox(box, /*openByCoin=*/false); }});
-  } else if (Pay(PRICE_COIN_FOR_OPEN)) {
+  } else if (const Preferences::Hold together = Prefs().HoldSaves(); Pay(PRICE_COIN_FOR_OPEN)) {
     const int coins = PlayerDataManager::Instance()->Coin;
     AppEventManager::Instance()->SendAppEventCoinConsumed(
         PRICE_COIN_FOR_OPEN, MapData::main->gid, coins + PRICE_COIN_FOR_OPEN, coins, CoinCategory::BonusBox, "", 0);
@@ -130,18 +130,22 @@ void PopupBonusLevelClearReward::OpenRewardBox(Object* pressedObj, bool openByCo
   if (box == boxes.end() || !IsShut(*box)) return;
   if (remainRewardBoxCount == kBoxCount) UIManager::Instance()->SetCoinCurrencyMenuLayer(true);
   --remainRewardBoxCount;
-  StartRoutine(openAnimationBox(*box, {.previousCoin = PlayerDataManager::Instance()->Coin, .openByCoin = openByCoin}));
+  StartRoutine(openAnimationBox(
+      *box,
+      {.previousCoin = PlayerDataManager::Instance()->Coin, .openByCoin = openByCoin, .saves = Prefs().HoldSaves()}));
 }
 
 void PopupBonusLevelClearReward::OnOpenAll() {
   const int previousCoin = PlayerDataManager::Instance()->Coin;
+  const Preferences::Hold together = Prefs().HoldSaves();
   if (isAnimate || remainRewardBoxCount != kBoxesOpenedTogether || !Pay(PRICE_COIN_FOR_OPEN_ALL)) return;
   remainRewardBoxCount = 0;
   int started = 0;
   for (const Box& box : boxes) {
     if (!IsShut(box)) continue;
     const bool isLast = ++started == kBoxesOpenedTogether;
-    StartRoutine(openAnimationBox(box, {.previousCoin = previousCoin, .openByCoin = true, .isLast = isLast}));
+    StartRoutine(openAnimationBox(
+        box, {.previousCoin = previousCoin, .openByCoin = true, .isLast = isLast, .saves = Prefs().HoldSaves()}));
   }
 }
 
@@ -167,9 +171,11 @@ Routine PopupBonusLevelClearReward::openAnimationBox(Box box, Opening opening) {
   report(false);
   SoundSFX::Play(SFXIndex::SpecificLevelBonus);
   // Booked in the frame of the payment, so that a quit while the box opens cannot take it; after the reports of the
-  // boxes that open together, which are told apart from single ones by coming one after the other.
+  // boxes that open together, which are told apart from single ones by coming one after the other. The price and
+  // the rewards reach the disk in one write, when the last of them is granted.
   co_await EndOfFrame();
   PlayerDataManager::Instance()->RewardServerItem(reward.item_index, reward.value, ItemEarnedBy::BonusBox);
+  opening.saves.reset();
   co_await Seconds(kOpeningSeconds);
 
   ShowReward(ObjBaseRewardItem, box.ObjRewardBox, reward);

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/draw/sprite.h"
 #include "engine/scene/template.h"
+#include "platform/preferences.h"
 #include "shell/popups/popup.h"
 
 namespace trellway {
@@ -46,6 +48,7 @@ class PopupBonusLevelClearReward : public Popup {
     int previousCoin = 0;
     bool openByCoin = false;
     bool isLast = false;
+    std::optional<Preferences::Hold> saves;  // Until the reward is granted.
   };
 
   void ShowPrice(const Box& box) const;
