@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "data/game_data_load_manager.h"
+#include "data/localizing_string_manager.h"
 #include "data/market_version_checker.h"
 #include "data/net/net_requests.h"
 #include "data/player_data_manager.h"
@@ -53,6 +54,17 @@ void UIManager::Update() {
   if (GetSettings().IsAndroid() && Input::Released(Key::Escape) && !isCovered) OnBackKey();
   // A shop or an offer can also end without its close action, after a purchase.
   if (!storeWait.IsRunning() && !PopupManager::Instance()->IsOpenPopupNow()) OffPopupShopCoin();
+  if (const bool failing = Prefs().IsFailing(); failing != toldCannotSave) {
+    toldCannotSave = failing;
+    if (failing) ShowCannotSave();
+  }
+}
+
+void UIManager::ShowCannotSave() {
+  toldCannotSave = true;
+  PopupManager::Instance()->OpenCommonPopup(PopupType::PopupCommonAlarm,
+                                            LocalizingStringManager::GetLangValue("POPUP_UI_NOTICE_TITLE"),
+                                            LocalizingStringManager::GetLangValue("POPUP_SAVE_FAILED_DESC"));
 }
 
 void UIManager::OnBackKey() {

@@ -29,6 +29,8 @@ class UIManager : public MonoSingleton<UIManager> {
 
   void ShowLoading();
   void HideLoading();
+  // Says that progress cannot be saved. Opens by itself once each time saving starts to fail.
+  void ShowCannotSave();
   void DisableEventSystem() { currentEventSystem.Take(); }
   void EnableEventSystem() { currentEventSystem.Release(); }
   void CancelBooster() const { eventCancelBooster.Invoke(); }
@@ -100,6 +102,7 @@ class UIManager : public MonoSingleton<UIManager> {
   Routine FlyOneCoin(Ref<Object> parent, Vec2 offset);
 
   InputLock currentEventSystem;
+  bool toldCannotSave = false;
   DateTime appPauseLastTime;
   RoutineHandle storeWait;
 };

@@ -48,7 +48,7 @@ Order PopupBoosterPack::SetContents() {
   coinView.Show(coins);
   return {.product = kind.product,
           .items = {boosters, coins},
-          .record = [type = boosterPackType] { PlayerDataManager::Instance()->SetBuyBoosterPack(type); },
+          .record = {OrderRecord::Kind::BoosterPackBought, static_cast<int>(boosterPackType)},
           .popupType = kind.popupType,
           .productType = kind.productType};
 }

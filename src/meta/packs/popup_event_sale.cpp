@@ -19,7 +19,7 @@ struct PopupEventSale::Season {
   Variant notPaying;
   CoinCategory coinCategory;
   ItemEarnedBy coinsEarnedBy;
-  void (*closeTodaysSale)();
+  OrderRecord::Kind closesTodaysSale;
 };
 
 namespace {
@@ -31,26 +31,19 @@ using Sold = CoinPurchasedProductType;
 constexpr int kPayingSaleRate = 67;
 constexpr int kNotPayingSaleRate = 40;
 
-// A player's first purchase ever leaves the sale open, so that the big pack can be had as well.
-template <class EventState>
-void CloseTodaysSale() {
-  const auto* player = PlayerDataManager::Instance();
-  if (player->PayCount != 1) player->commonUserLocalData->GetData<EventState>()->UpdateSpecialShop();
-}
-
 constexpr PopupEventSale::Season kHalloween{
     .paying = {Product::Halloween_package_1, Funnel::HalloweenOffer1, Sold::HalloweenEventPack_1, {}},
     .notPaying = {Product::Halloween_package_2, Funnel::HalloweenOffer2, Sold::HalloweenEventPack_2, {}},
     .coinCategory = CoinCategory::Halloween_Slot,
     .coinsEarnedBy = ItemEarnedBy::HalloweenEventPack,
-    .closeTodaysSale = CloseTodaysSale<UserLocalHalloweenTime>};
+    .closesTodaysSale = OrderRecord::Kind::HalloweenSaleClosed};
 
 constexpr PopupEventSale::Season kSaintPatrick{
     .paying = {Product::SaintPatrick_package_1, Funnel::SaintPatrickOffer1, Sold::SaintEventPack_1, "Leprechaun Pack"},
     .notPaying = {Product::SaintPatrick_package_2, Funnel::SaintPatrickOffer2, Sold::SaintEventPack_2, "Clover Pack"},
     .coinCategory = CoinCategory::SaintPatrick_Slot,
     .coinsEarnedBy = ItemEarnedBy::SaintPatickEventPack,
-    .closeTodaysSale = CloseTodaysSale<UserLocalSaintTime>};
+    .closesTodaysSale = OrderRecord::Kind::SaintSaleClosed};
 
 }  // namespace
 
@@ -85,7 +78,7 @@ Order PopupEventSale::SetContents() {
 
   return {.product = variant.product,
           .items = contents,
-          .record = season.closeTodaysSale,
+          .record = {season.closesTodaysSale},
           .popupType = variant.popupType,
           .productType = variant.productType,
           .coinsEarnedBy = season.coinsEarnedBy,

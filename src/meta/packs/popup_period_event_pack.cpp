@@ -10,7 +10,7 @@ Order PopupPeriodEventPack::SetContents() {
   Order pack{.product = StoreProductType::PeriodEventSeasonalEventPack,
              .items = rewardBoosters,
              .doubleShop = DoubleShopEffect::None,
-             .record = [period = periodEventType] { PeriodEventData::SetBuyPeriodEventPack(period); },
+             .record = {OrderRecord::Kind::PeriodPackBought, static_cast<int>(periodEventType)},
              .popupType = PurchaseTypeOfPopup::PeriodEventSeasonalEventPack,
              .productType = CoinPurchasedProductType::PeriodEventSeasonalEventPack};
   for (std::size_t i = 0; i < rewardBoosters.size(); ++i) boosterViews.at(i).Show(rewardBoosters[i]);

@@ -27,7 +27,7 @@ void ItemsShopCoinPackage::SetData(const ShopCoinPackageData& data, StoreProduct
            .coins = data.coinValue,
            .items = data.listRewardItemDatas,
            .doubleShop = DoubleShopEffectOf(coinShopType),
-           .record = [] { PlayerDataManager::Instance()->IncStepPackageIndex(); },
+           .record = {OrderRecord::Kind::StepPackageAdvanced},
            .priceDollar = data.priceDollar,
            .popupType = purchaseTypeOfPopup,
            .productType = ProductTypeOf(product),

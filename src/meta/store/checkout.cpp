@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "data/events/calendars.h"
+#include "data/events/user_event_local_data.h"
 #include "data/player_data_manager.h"
 #include "level/map_data.h"
 #include "meta/store/iap_manager.h"
@@ -47,6 +49,31 @@ void ReportPurchase(const Order& order, const Delivery& delivery) {
                                               SecondsSinceLastStep());
 }
 
+// A player's first purchase ever leaves a sale open, so that the big pack can be had as well.
+template <class EventState>
+void CloseTodaysSale() {
+  const auto* player = PlayerDataManager::Instance();
+  if (player->PayCount != 1) player->commonUserLocalData->GetData<EventState>()->UpdateSpecialShop();
+}
+
+void Note(const OrderRecord& record) {
+  using enum OrderRecord::Kind;
+  switch (record.kind) {
+    case None:
+      return;
+    case BoosterPackBought:
+      return PlayerDataManager::Instance()->SetBuyBoosterPack(static_cast<BoosterPackType>(record.subject));
+    case PeriodPackBought:
+      return PeriodEventData::SetBuyPeriodEventPack(static_cast<PeriodEvent>(record.subject));
+    case StepPackageAdvanced:
+      return PlayerDataManager::Instance()->IncStepPackageIndex();
+    case HalloweenSaleClosed:
+      return CloseTodaysSale<UserLocalHalloweenTime>();
+    case SaintSaleClosed:
+      return CloseTodaysSale<UserLocalSaintTime>();
+  }
+}
+
 void CountPayment(DoubleShopEffect effect) {
   auto* player = PlayerDataManager::Instance();
   const bool isFirst = ++player->PayCount == 1;
@@ -66,7 +93,7 @@ bool Checkout::Buy(const Order& order, Owned<const Delivery&> onDelivered, Owned
     const Delivery delivery = Grant(order);
     ReportPurchase(order, delivery);
     CountPayment(order.doubleShop);
-    if (order.record) order.record();
+    Note(order.record);
     onDelivered(delivery);
   };
   const auto onFailure = [product = order.product, onCancelled = std::move(onCancelled)](PurchaseFailureReason reason) {
@@ -78,8 +105,12 @@ bool Checkout::Buy(const Order& order, Owned<const Delivery&> onDelivered, Owned
 
   auto* store = IAPManager::Instance();
   if (!store->IsStoreInitialized) return false;
-  // Kept before the store is asked, so that a payment that outlives this run still brings these goods.
-  OrderBook::Open(order);
+  // Kept before the store is asked, so that a payment that outlives this run still brings these goods; what cannot be
+  // kept is not sold.
+  if (!OrderBook::Open(order)) {
+    UIManager::Instance()->ShowCannotSave();
+    return false;
+  }
   if (!store->BuyProduct(order.product, {store, onSuccess}, {store, onFailure})) {
     OrderBook::Drop(order.product);
     return false;
@@ -91,6 +122,7 @@ bool Checkout::Buy(const Order& order, Owned<const Delivery&> onDelivered, Owned
 void Checkout::GrantKept(const Order& order) {
   ReportPurchase(order, Grant(order));
   CountPayment(order.doubleShop);
+  Note(order.record);
 }
 
 std::string Checkout::PriceCaption(StoreProductType product, float listDollars) {

@@ -16,13 +16,30 @@ namespace trellway {
 // What a purchase does to the double-coin shop.
 enum class DoubleShopEffect { None, UnlocksIfFirst, UsesUp };
 
+// What else a purchase notes in the save once it is bought. Data rather than code, since the save keeps it with the
+// order: a purchase that is settled in a later run notes it too.
+struct OrderRecord {
+  enum class Kind {
+    None,
+    BoosterPackBought,
+    PeriodPackBought,
+    StepPackageAdvanced,
+    HalloweenSaleClosed,
+    SaintSaleClosed
+  };
+  static constexpr Kind kLastKind = Kind::SaintSaleClosed;
+
+  Kind kind = Kind::None;
+  int subject = 0;  // The BoosterPackType or PeriodEvent that was bought.
+};
+
 // It refers to no popup, because what is paid for is granted even when the popup has gone.
 struct Order {
   StoreProductType product = StoreProductType::Coin1;
   int coins = 0;
   std::vector<RewardItemData> items;  // These may hold coins too.
   DoubleShopEffect doubleShop = DoubleShopEffect::UnlocksIfFirst;
-  Action record;  // Notes in the save whatever else changes once this is bought.
+  OrderRecord record;
 
   // ---- For analytics
   float priceDollar = 0;

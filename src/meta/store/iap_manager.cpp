@@ -9,6 +9,7 @@
 #include "meta/ads/ad_network_manager.h"
 #include "meta/store/checkout.h"
 #include "meta/store/order_book.h"
+#include "platform/preferences.h"
 #include "platform/services/attribution.h"
 #include "platform/settings.h"
 #include "session/current_level_cache.h"
@@ -195,14 +196,20 @@ void IAPManager::ProcessPurchase(const StorePurchase& purchase) {
       return Settle(transaction);
     }
     CurrentLevelCache::IAPProductStack->push_back(static_cast<int>(product));
-    if (buy.actionPurchaseSuccess) {
-      buy.actionPurchaseSuccess(purchase);
-    } else if (const auto kept = OrderBook::Goods(transaction)) {
-      Checkout::GrantKept(*kept);  // Its popup belonged to a run that has ended.
+    {
+      // The goods, the payment and the booked mark reach the disk in one write: an end at any moment leaves the
+      // purchase either unbooked, for the store to hand over again, or granted once.
+      const Preferences::Hold together = Prefs().HoldSaves();
+      if (buy.actionPurchaseSuccess) {
+        buy.actionPurchaseSuccess(purchase);
+      } else if (const auto kept = OrderBook::Goods(transaction)) {
+        Checkout::GrantKept(*kept);  // Its popup belonged to a run that has ended.
+      }
+      BookPayment(product, purchase.product);
+      OrderBook::Book(transaction);
     }
-    BookPayment(product, purchase.product);
-    OrderBook::Book(transaction);
-    Settle(transaction);
+    // Until the booking is on the disk, the store keeps the purchase and hands it over again at the next start.
+    if (Prefs().Save()) Settle(transaction);
   };
   StartRoutine(CheckIAPReceiptVerify({.order_id = sold.id,
                                       .currency_code = sold.currencyCode,

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/booster_pack_type.h"
+#include "data/events/calendars.h"
 #include "platform/preferences.h"
 
 namespace trellway {
@@ -13,6 +15,7 @@ namespace {
 
 constexpr char kOrdersKey[] = "StoreOrders";
 constexpr int kLastProduct = static_cast<int>(StoreProductType::SaintPatrick_package_2);
+constexpr int kLastPack = static_cast<int>(BoosterPackType::CandyPack2);
 
 struct Entry {
   Order order;
@@ -30,6 +33,8 @@ nlohmann::json ToJson(const Entry& entry) {
           {"coins", order.coins},
           {"items", items},
           {"doubleShop", static_cast<int>(order.doubleShop)},
+          {"record", static_cast<int>(order.record.kind)},
+          {"recordSubject", order.record.subject},
           {"priceDollar", order.priceDollar},
           {"popupType", static_cast<int>(order.popupType)},
           {"productType", static_cast<int>(order.productType)},
@@ -38,6 +43,13 @@ nlohmann::json ToJson(const Entry& entry) {
           {"coinCategory", order.coinCategory ? static_cast<int>(*order.coinCategory) : -1},
           {"position", order.position},
           {"rowId", order.rowId}};
+}
+
+bool IsKnown(const OrderRecord& record) {
+  using enum OrderRecord::Kind;
+  if (record.kind == BoosterPackBought) return record.subject >= 0 && record.subject <= kLastPack;
+  if (record.kind == PeriodPackBought) return record.subject > 0 && record.subject < static_cast<int>(PeriodEvent::Max);
+  return true;
 }
 
 // A damaged entry is skipped, never guessed at.
@@ -73,6 +85,12 @@ std::optional<Entry> FromJson(const nlohmann::json& json) {
   assign("coinsEarnedBy", order.coinsEarnedBy);
   assign("position", order.position);
   assign("rowId", order.rowId);
+  // An order kept by an older game notes nothing more.
+  if (const int record = integer("record").value_or(0);
+      record > 0 && record <= static_cast<int>(OrderRecord::kLastKind)) {
+    const OrderRecord kept{static_cast<OrderRecord::Kind>(record), integer("recordSubject").value_or(-1)};
+    if (IsKnown(kept)) order.record = kept;
+  }
   if (const int category = integer("coinCategory").value_or(-1); category >= 0) {
     order.coinCategory = static_cast<CoinCategory>(category);
   }
@@ -106,12 +124,14 @@ bool IsUnpaidFor(const Entry& entry, StoreProductType product) {
 
 }  // namespace
 
-void OrderBook::Open(const Order& order) {
+bool OrderBook::Open(const Order& order) {
   std::vector<Entry> entries = Load();
   std::erase_if(entries, [&order](const Entry& each) { return IsUnpaidFor(each, order.product); });
   entries.push_back({.order = order});
   Write(entries);
-  Prefs().Save();
+  if (Prefs().Save()) return true;
+  Drop(order.product);
+  return false;
 }
 
 void OrderBook::Drop(StoreProductType product) {

@@ -11,8 +11,9 @@
 namespace trellway {
 
 struct OrderBook {
-  // Before the store is asked: the goods that a payment for this product brings.
-  static void Open(const Order& order);
+  // Before the store is asked: the goods that a payment for this product brings. False, with nothing kept, when the
+  // save cannot be written: nothing may be paid for that the game could not hand out after a sudden end.
+  static bool Open(const Order& order);
   // The store refused, or the player cancelled, before paying.
   static void Drop(StoreProductType product);
 

@@ -165,6 +165,33 @@ TEST_F(CoinShopTest, APaidPurchaseOutlivesAQuitAtAnyStepAndIsBookedOnce) {
   EXPECT_EQ(Player().PayCount, 3);
 }
 
+// A full disk, which a folder in the save's place stands for. The player is told once, in their language; nothing is
+// sold that the save could not keep; and what changed meanwhile is written as soon as the disk has room again.
+TEST_F(CoinShopTest, WhileTheSaveFailsNothingIsSoldAndThePlayerIsToldOnce) {
+  options.settings.language = "de";
+  options.prefs = {{"CCC", 7}, {"P_Count", 1}};
+  OpenShop();
+  const std::filesystem::path save = GetSettings().dataDir / "preferences.json";
+  std::filesystem::remove(save);
+  std::filesystem::create_directories(save / "full");
+  TapRow("CoinPack1");
+  EXPECT_FALSE(Game().CanTap("SheetConfirm"));
+  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupShopCoin", "PopupCommonAlarm"));
+  EXPECT_TRUE(Shows("Dein Fortschritt kann nicht gespeichert werden"));
+  EXPECT_FALSE(Prefs().HasKey("StoreOrders"));
+  Tap("ButtonOK");
+  Player().IncreaseCoin(10);
+  Wait(10);
+  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupShopCoin"));
+
+  std::filesystem::remove_all(save);
+  BuyRow("CoinPack1");
+  EXPECT_EQ(Player().Coin, 67);
+  Restart().Settle();
+  EXPECT_EQ(Player().Coin, 67);
+  EXPECT_EQ(Player().PayCount, 2);
+}
+
 TEST_F(CoinShopTest, ADeliveryAnswersOnlyTheBuyOfItsOwnProductAndOnlyOnce) {
   options.prefs = {{"P_Count", 1}};
   OpenShop();

@@ -119,6 +119,25 @@ TEST_F(PacksTest, ABoosterPackIsOfferedUntilBoughtAndLeadsToTheBoosterStore) {
   EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupInGameItemStore"));
 }
 
+// The game ends after the payment and before the store hands the purchase over: the next start grants the goods and
+// notes what a purchase notes, so that a pack that is sold once is not offered again.
+TEST_F(PacksTest, APurchaseSettledInALaterRunIsNotedAsBought) {
+  options.prefs = {{"P_Count", 1}};
+  Play(RedRows().Goal("N1", 9));
+  AskForHammer();
+  Tap("ButtonBuy");
+  Game().Tap("SheetConfirm");
+  Restart().Settle();
+  EXPECT_EQ(Player().BoosterCount[BoosterType::Hammer], 5);
+  EXPECT_TRUE(PlayerDataManager::HasBoughtBoosterPack(BoosterPackType::Hammer));
+
+  OpenShop();
+  TapRow("Booster Bundle");
+  Game().Tap("SheetConfirm");
+  Restart().Settle();
+  EXPECT_EQ(Player().StepPackageIndex, 1);
+}
+
 TEST_F(PacksTest, TheBoosterStoreSellsForCoinsOrSendsThePlayerToTheCoinShop) {
   options.prefs = {{"CCC", 35}, {"BuyBoosterV2Hammer", 1}};
   Play(RedRows().Goal("N1", 9));
