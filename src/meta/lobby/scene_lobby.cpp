@@ -210,7 +210,8 @@ Routine SceneLobby::HandOutRewards(std::vector<PackageDataUserCSRewardData> noti
       StoreCreditedGifts(credited);
       Prefs().Save();
     }
-    NetRequestUserCSReward::RequestRewarded(notice.nid);
+    // A gift that is not on the disk yet is reported read by the next lobby that finds it credited.
+    if (Prefs().Save()) NetRequestUserCSReward::RequestRewarded(notice.nid);
   }
 }
 

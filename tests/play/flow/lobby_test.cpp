@@ -286,5 +286,34 @@ TEST_F(LobbyTest, AGiftIsCreditedOnceThoughTheServerWentDownBeforeItHeardTheGift
   EXPECT_EQ(*reads, 1);
 }
 
+// A full disk, which a folder in the save's place stands for: the server hears that a gift was read only once the
+// gift is on the disk, and no later than the first lobby after that.
+TEST_F(LobbyTest, TheServerHearsThatAGiftWasReadOnlyOnceTheGiftIsSaved) {
+  UseLocalServer();
+  OpenLobby();
+  Game().App().Server()->AddNotice({.message = "Sorry!", .itemIndex = 1, .itemCount = 30});
+  auto reads = std::make_shared<std::atomic<int>>(0);
+  Game().App().Server()->SetRequestFilter([reads](const ServerRequest& request) {
+    if (request.Command() == "read_user_notice") ++*reads;
+    return std::optional<ServerReply>();
+  });
+  const std::filesystem::path save = GetSettings().dataDir / "preferences.json";
+  std::filesystem::remove(save);
+  std::filesystem::create_directories(save / "full");
+  Revisit();
+  EXPECT_TRUE(Shows("Sorry!"));
+  EXPECT_EQ(Player().Coin, 30);
+  EXPECT_EQ(*reads, 0);
+
+  std::filesystem::remove_all(save);
+  PopupManager::Instance()->CloseAllPopup();
+  Revisit();
+  EXPECT_EQ(*reads, 1);
+  EXPECT_EQ(Player().Coin, 30);
+  Restart();
+  OpenLobby();
+  EXPECT_EQ(Player().Coin, 30);
+}
+
 }  // namespace
 }  // namespace trellway
