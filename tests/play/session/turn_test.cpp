@@ -188,6 +188,15 @@ TEST_F(TurnTest, AHelpGoesOnTheOnlyFreeChipOrNowhere) {
   EXPECT_EQ(Cell(5, 0).chip, "N3B");
 }
 
+TEST_F(TurnTest, ABoardWithNoOrdinaryChipTakesNoHelpNotEvenMoves) {
+  OpenLobby();
+  Player().runPreBooster = {true, false, false};
+  Player().BoosterCount[BoosterType::PrePlusMove] = 1;
+  Play(LevelBuilder({"RH GV # BB"}).Goal("N5", 3).Moves(10));
+  EXPECT_EQ(Session().MoveCount(), 10);
+  EXPECT_EQ(Player().BoosterCount[BoosterType::PrePlusMove], 0) << "the booster is spent all the same";
+}
+
 TEST_F(TurnTest, AHelpSkipsTheLastOrdinaryChipOfTheBoardWhileThereAreOthers) {
   OpenLobby();
   Player().lastLevelStreakFailCount = 10;
