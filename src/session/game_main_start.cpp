@@ -207,6 +207,7 @@ void GameMain::PlayGameBGM() { Sound().PlayConnection("BGM"); }
 
 Routine GameMain::firstDyanmicBoard(double delayTime) {
   isFirstBoardSetting = true;
+  isTurnResultEnd = false;  // The first move waits until the opening is over.
   co_await NextFrame();
   co_await waitDynamicBoard(true, delayTime);
 
