@@ -51,11 +51,9 @@ void GameMain::Reset() {
 }
 
 bool GameMain::MayPlayerAct() {
-  const PopupManager* popups = PopupManager::Instance();
-  return isPlaying && !isGameResult && !PauseControl && CanIWait() && isTurnResultEnd && !isConnectedTrellway &&
-         !canBombCandyFactory && moveCount >= 1 && !IsGameSuccess(/*isPreValueCheck=*/true) && !popups->CurrentPopup &&
-         !popups->IsOpenPopupNow() && Slot::isFirstJellyComplete && currentTurn != VSTurn::CPU &&
-         IsCompletedThrowCollectItem() && !isFirstBoardSetting && !doingStartCameraTween && !IsMovingNextMap;
+  return isPlaying && !PauseControl && CanIWait() && !isConnectedTrellway && !isGameResult && isTurnResultEnd &&
+         moveCount != 0 && !IsGameSuccess(/*isPreValueCheck=*/true) && !canBombCandyFactory &&
+         !PopupManager::Instance()->CurrentPopup && Slot::isFirstJellyComplete;
 }
 
 void GameMain::SetScore(int value) {

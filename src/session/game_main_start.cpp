@@ -109,6 +109,11 @@ std::optional<Powerup> PowerupOf(BuffItem buff) {
   return std::nullopt;
 }
 
+bool HasOrdinaryChip() {
+  return std::ranges::any_of(BoardManager::main->Cells(),
+                             [](const Slot* slot) { return dynamic_cast<const SimpleChip*>(slot->GetChip()); });
+}
+
 // The last ordinary chip of the board is drawn only when it is the only one, or the only one that no block holds.
 // Null when every ordinary chip is held by a block.
 Slot* DrawFreeOrdinaryCell() {
@@ -202,6 +207,7 @@ void GameMain::PlayGameBGM() { Sound().PlayConnection("BGM"); }
 
 Routine GameMain::firstDyanmicBoard(double delayTime) {
   isFirstBoardSetting = true;
+  isTurnResultEnd = false;  // The first move waits until the opening is over.
   co_await NextFrame();
   co_await waitDynamicBoard(true, delayTime);
 
@@ -232,6 +238,8 @@ Routine GameMain::UsePreBoosters() {
 
 Routine GameMain::playWithBuffItems(BuffItem buffID, int moves) {
   co_await WaitFor(&GameMain::CanIWait);
+  // A board with no ordinary chip takes no help at all, not even the moves.
+  if (!HasOrdinaryChip()) co_return;
   if (buffID == BuffItem::Moves) {
     CPanelGameUI::Instance()->ThrowPurchasedItemEffect(SpawnStringEffectType::SuccessBuyMove, moves);
     co_return;

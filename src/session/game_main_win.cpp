@@ -158,8 +158,6 @@ Routine GameMain::RunBonusPasses() {
   std::size_t createIndex = 0;
   for (int stepCount = 0; isBonusTime; ++stepCount) {
     while (!CanIWait()) co_await NextFrame();
-    // A block takes one hit an event, so each pass is one: a slime over the last special gives way to the next pass.
-    EventCounter();
     auto [target, listDestroyTarget] = FindBonusCells();
     Utils::Shuffle(target);
 
@@ -176,13 +174,9 @@ Routine GameMain::RunBonusPasses() {
     for (const Ref<Slot>& slot : listDestroyTarget) {
       if (isBonusTime && SetOff(slot) && stepCount == 0) co_await Seconds(kFirstSetOffSeconds);
     }
-    // A pass that turns nothing and sets nothing off leaves a settled board as it was, and so would every pass
-    // after it: moves may be left with no candy to turn into a bomb. Those are paid as the skip area pays them, so
-    // that waiting never scores less than a tap.
-    if (listDestroyTarget.empty()) {
-      if (moveCount > 0) SkipGameEndBonus();
-      co_return;
-    }
+    // With moves left but no candy to turn, or a special that cannot go off, the passes go on until the player
+    // taps to skip, as the screen asks.
+    if (listDestroyTarget.empty() && moveCount == 0) co_return;
     co_await Seconds(kPassSeconds);
   }
 }

@@ -18,11 +18,14 @@ constexpr double kSwapSeconds = 1;
 
 int Driver::Bot(std::optional<int> moves) {
   if (!IsInLevel()) throw DriverError("no level is being played");
-  const auto skipEndBonus = [this] {
-    const Object* skipArea = IsInLevel() ? CPanelGameUI::Instance()->ObjTouchToSkipEndBonusTime.Get() : nullptr;
-    if (skipArea && skipArea->IsActive()) TapWidget(skipArea);
+  // The end bonus is watched for as long as its passes change the board.
+  const auto settle = [this] {
+    Settle();
+    if (!IsEndBonusIdle()) return;
+    TapWidget(CPanelGameUI::Instance()->ObjTouchToSkipEndBonusTime.Get());
+    Settle();
   };
-  if (!IsBoardReady()) SettleWhile(skipEndBonus);
+  if (!IsBoardReady()) settle();
 
   int made = 0;
   while (made != moves && IsBoardReady()) {
@@ -36,7 +39,7 @@ int Driver::Bot(std::optional<int> moves) {
     });
     if (!moved) throw DriverError("the board is ready but takes no move");
     ++made;
-    SettleWhile(skipEndBonus);
+    settle();
   }
   return made;
 }

@@ -1,5 +1,7 @@
 #include "drive/driver.h"
 
+#include <tuple>
+
 #include <fmt/format.h>
 
 #include "app/game_app.h"
@@ -16,8 +18,9 @@ namespace {
 constexpr double kIdleSeconds = 1;
 
 // Changes whenever something has happened that the player would want to look at first.
-std::pair<const Popup*, int> Happenings() {
-  return {PopupManager::Instance()->CurrentPopup, GameMain::main ? GameMain::main->eventCount : 0};
+std::tuple<const Popup*, int, int> Happenings() {
+  const GameMain* game = GameMain::main;
+  return {PopupManager::Instance()->CurrentPopup, game ? game->eventCount : 0, game ? game->Score() : 0};
 }
 
 std::string DescribeStall() {
@@ -56,18 +59,15 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double limitSecon
   return true;
 }
 
-void Driver::Settle() { SettleWhile({}); }
-
-void Driver::SettleWhile(const std::function<void()>& eachFrame) {
+void Driver::Settle() {
   double idleSince = Time::UnscaledNow();
   auto seen = Happenings();
   const bool settled = WaitUntil([&] {
-    if (eachFrame) eachFrame();
     if (std::exchange(seen, Happenings()) != Happenings() || !IsWaitingForPlayer()) idleSince = Time::UnscaledNow();
     return Time::UnscaledNow() - idleSince >= kIdleSeconds - kTimeTolerance;
   });
   if (!settled) throw DriverError("the game did not settle: " + DescribeStall());
-  if (!IsBoardReady()) return;
+  if (!IsBoardAtRest()) return;
   for (const std::string& fault : CheckBoard()) ReportFailure("board check: " + fault);
 }
 

@@ -85,7 +85,6 @@ class Driver {
 
  private:
   void Send(InputEvent event);
-  void SettleWhile(const std::function<void()>& eachFrame);
   void FinishStartUp();
   void TapWidget(const Object* widget);
   void MonkeyAction();

@@ -23,6 +23,7 @@
 #include "platform/standins/sheet.h"
 #include "session/boosters/targeted_booster.h"
 #include "session/game_main.h"
+#include "session/hud/c_panel_game_ui.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_control_manager.h"
 #include "shell/ui_manager.h"
@@ -116,6 +117,19 @@ bool IsInLevel() {
 
 bool IsBoardReady() { return IsInLevel() && !Sheet::Waiting() && GameMain::main->MayPlayerAct(); }
 
+bool IsBoardAtRest() {
+  if (!IsBoardReady()) return false;
+  const GameMain& game = *GameMain::main;
+  return game.IsCompletedThrowCollectItem() && !game.isFirstBoardSetting && !game.doingStartCameraTween &&
+         !game.IsMovingNextMap;
+}
+
+bool IsEndBonusIdle() {
+  if (!IsInLevel() || !GameMain::main->isBonusTime || !GameMain::main->CanIWait()) return false;
+  const Object* skipArea = CPanelGameUI::Instance()->ObjTouchToSkipEndBonusTime.Get();
+  return skipArea && skipArea->IsActive();
+}
+
 bool IsBoosterArmed() {
   return std::ranges::any_of(TreeRoot()->GetAllInChildren<TargetedBooster>(), &Booster::onSelect);
 }
@@ -133,7 +147,7 @@ bool IsWaitingForPlayer() {
   if (const auto* wheel = dynamic_cast<const WheelPopup*>(popups->CurrentPopup.Get())) return wheel->enableButton;
   // The start message leaves by itself.
   if (popups->CurrentPopup) return popups->CurrentPopupType != PopupType::PopupGameMessageStart;
-  return scenes->CurrentSceneType != SceneType::Game || IsBoardReady();
+  return scenes->CurrentSceneType != SceneType::Game || IsBoardAtRest() || IsEndBonusIdle();
 }
 
 PlayResult CurrentResult() {

@@ -32,8 +32,13 @@ std::vector<std::string> OpenPopupNames();
 std::string SceneName();
 
 bool IsInLevel();
-// A swap would be taken, and nothing is in flight.
+// A swap would be taken.
 bool IsBoardReady();
+// A swap would be taken, and nothing is left that the player would watch first: goal items in flight, the level's
+// opening, a change of board.
+bool IsBoardAtRest();
+// The end bonus goes on only until the player taps to skip it, and its last passes have changed nothing.
+bool IsEndBonusIdle();
 // The next tap on the board would go to a booster.
 bool IsBoosterArmed();
 bool IsWaitingForPlayer();

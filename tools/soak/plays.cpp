@@ -96,6 +96,10 @@ void PlayToTheEnd(Trial& trial) {
   Dice& dice = trial.dice;
   for (int stretch = 0; stretch < kMostStretches; ++stretch) {
     trial.Do("settle");
+    if (IsEndBonusIdle()) {
+      trial.Do("tap ButtonSkip");
+      trial.Do("settle");
+    }
     if (!IsInLevel() || CurrentResult() == PlayResult::Won) return;
     if (CurrentResult() == PlayResult::Lost) {
       if (!dice.Percent(kContinueChance) || !TapIfThere(trial, "ButtonOK")) return CloseTopPopup(trial);

@@ -59,7 +59,9 @@ Slot* Slot::GetNearSlotDropHead() const {
   return nullptr;
 }
 
+// The walls and tunnels of the cell's place cut its links again afterwards.
 void Slot::LinkNeighbours() {
+  wallMask = {};
   for (const Side side : Utils::allSides) nearSlot[side] = BoardManager::main->GetNearSlot(x, y, side);
 }
 

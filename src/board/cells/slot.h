@@ -88,7 +88,9 @@ class Slot : public Component {
   void FillMilkTile();
   // Lets the flood in from the gate or from full neighbours.
   void FillMilk();
-  bool IsEnableContinuousDiagonalFill() const { return fillMilkFrameCount > 0; }
+  // The fill has made its first step. Counted from its start, since the flood may look before the fill's routine
+  // has had its turn in the frame.
+  bool IsEnableContinuousDiagonalFill() const;
   // Whether milk may cross to that side: always straight, and diagonally once a cell beside the corner is filling.
   bool LetsMilkPass(Side side) const;
 
@@ -138,6 +140,7 @@ class Slot : public Component {
   RoutineHandle milkFill;
   SideMap<bool> fillingSide;
   int fillMilkFrameCount = 0;
+  double milkFillStart = 0;
 };
 
 }  // namespace trellway

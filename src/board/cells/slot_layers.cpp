@@ -150,8 +150,14 @@ void Slot::FillMilk() {
   SplashMilk();
   // The flood calls again in every frame: later calls only let milk in from more sides.
   if (milkFill.IsRunning()) return;
+  milkFillStart = Time::Now();
   milkFill = StartRoutine(FillWithMilk());
   StartRoutine(MarkFillStarted());
+}
+
+bool Slot::IsEnableContinuousDiagonalFill() const {
+  return fillMilkFrameCount > 0 ||
+         (milkFill.IsRunning() && Time::Now() >= milkFillStart + kMilkStepSeconds - kTimeTolerance);
 }
 
 // One splash for each side that milk newly comes in from; diagonals count only when no straight side does.

@@ -98,6 +98,11 @@ double BoardManager::MoveSlot(int fromX, int fromY, int targetX, int targetY, do
   const Vec3 target = CellOffset(targetX, targetY);
   const double duration = movingTime * std::cbrt(glm::distance(cell->Owner()->LocalPosition(), target) / kCellSize);
   Tween::LocalMove(cell->Owner(), target, duration).SetEase(easeType);
+  // The tunnel goes along with the cell that carries it, and so does its picture.
+  if (Object* tunnel = slotGroup->Find(TunnelPictureName({fromX, fromY}))) {
+    tunnel->SetName(TunnelPictureName({targetX, targetY}));
+    Tween::LocalMove(tunnel, target, duration).SetEase(easeType);
+  }
   return duration;
 }
 

@@ -180,6 +180,8 @@ class BoardManager : public Component {
   void CreateYarnAndClothButton(BoardPosition from, Side side, int length);
   void LinkYarns(BoardPosition from, Side side);
   void RefreshTunnelWall();
+  // A tunnel's picture lies at its place on the board, as its walls do, and not on the cell that stands there.
+  static std::string TunnelPictureName(BoardPosition cell);
   void GenerateWalls();
   void RefreshWall();
   void GenerateDropWalls();

@@ -153,12 +153,16 @@ void BoardManager::GenerateSlot(BoardPosition cell) {
     slot->GenerateRockCandy(data.rockCandyTile[cell]);
   }
   if (const int tunnel = data.tunnel[cell]; tunnel >= 1 && tunnel <= kTunnelKinds) {
-    content.GetItem(fmt::format("Tunnel{}", tunnel), object);
+    Object* picture = content.GetItem(fmt::format("Tunnel{}", tunnel), slotGroup.Get());
+    picture->SetName(TunnelPictureName(cell));
+    picture->SetLocalPosition(CellOffset(cell.x, cell.y));
   }
   AddGenerator(slot);
   if (data.teleport[cell] > 0) object->Add<SlotTeleport>(data.teleport[cell]);
   AddGoalMarks(slot);
 }
+
+std::string BoardManager::TunnelPictureName(BoardPosition cell) { return fmt::format("Tunnel_{}x{}", cell.x, cell.y); }
 
 void BoardManager::AddGenerator(Slot* slot) {
   const BoardPosition cell = slot->Cell();

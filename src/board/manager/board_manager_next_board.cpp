@@ -69,10 +69,13 @@ Routine BoardManager::MoveNextMap() {
 
   game->SetBestMovesNull();
   const Vec3 offset = SideVector(GetGateDirection(boardData->gateExitX, boardData->gateExitY)) * kBoardStep;
+  const Vec3 oldPlace = SlotGroupPosition();
   ++MapData::main->currentBoardDataIndex;
   MapData::main->currentLineDataIndex = 0;
   CreateBoard();
-  slotGroup->SetPosition(oldSlotGroup->Position() + offset);
+  // Each board keeps the half-cell shift that frames its own shape, not that of the board before it, so that the
+  // camera, moved on by a whole board, shows every one of its cells.
+  slotGroup->SetPosition(oldSlotGroup->Position() + offset + (slotGroup->Position() - oldPlace));
   GlideCameras(offset);
   co_await Seconds(kGlideSeconds);
 

@@ -24,10 +24,10 @@ void SmallCandyAfterMixEffect::AttachLineEffect(SpawnStringEffectType lineRed) {
   PaintCarriedBomb(SpawnStringEffect::SpawnUnder(OfColor(lineRed, id), objRollingCandy, kCargoNearer));
 }
 
-// The effects show a row bomb, which stands for whichever line bomb was swapped.
+// The effects show a bomb of their family, which stands for whichever bomb was swapped with the candy.
 void SmallCandyAfterMixEffect::PaintCarriedBomb(Object* effect) const {
-  const bool isColumn = swapped.a == ChipType::VBomb || swapped.b == ChipType::VBomb;
-  PaintSpecials(effect, {{SpriteOf(isColumn ? ChipType::VBomb : ChipType::HBomb), id}});
+  const ChipType carried = swapped.a == ChipType::CandyChip ? swapped.b : swapped.a;
+  PaintSpecials(effect, {{SpriteOf(carried), id}});
 }
 
 Chip* SmallCandyAfterMixEffect::GetAfterChipEffect(SpawnStringBlockType kind) const {

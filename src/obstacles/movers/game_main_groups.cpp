@@ -153,7 +153,8 @@ BoardPosition Turned(BoardPosition cell, const MapDataRotationSlot& group) {
                            : BoardPosition(RightOf(area) - up, BottomOf(area) + across);
 }
 
-// Gives the cells their new coordinates, in the cell table and in the sub-board's layers.
+// Gives the cells their new coordinates, in the cell table and in the sub-board's layers. Tunnels, like walls and
+// generators, keep their places.
 void Remap(const MapDataRotationSlot& group) {
   BoardManager& board = *BoardManager::main;
   MapBoardData& data = *board.boardData;
@@ -165,7 +166,6 @@ void Remap(const MapDataRotationSlot& group) {
     data.slots[to] = before.slots[from];
     data.chips[to] = before.chips[from];
     data.blocks[to] = before.blocks[from];
-    data.tunnel[to] = before.tunnel[from];
     Slot* cell = board.slots[CellKey(to.x, to.y)] = cellsBefore[CellKey(from.x, from.y)];
     if (!cell) continue;
     cell->x = to.x;

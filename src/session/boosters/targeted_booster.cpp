@@ -1,5 +1,6 @@
 #include "session/boosters/targeted_booster.h"
 
+#include "board/cells/block_interface.h"
 #include "board/cells/slot.h"
 #include "board/manager/board_manager.h"
 #include "board/moves/control_assistant.h"
@@ -47,6 +48,11 @@ Routine TargetedBooster::Select() {
     }
     co_await NextFrame();
   }
+}
+
+bool TargetedBooster::CheckCanCrush(const Slot* slot) const {
+  const BlockInterface* block = slot->GetBlock();
+  return !block || block->EnableBoosterCandyPack();
 }
 
 Slot* TargetedBooster::TappedCell() {

@@ -23,7 +23,8 @@ class TargetedBooster : public Booster {
 
   // From arming to the end of the effect.
   virtual Routine Select();
-  virtual bool CheckCanCrush(const Slot* /*slot*/) const { return true; }
+  // Any cell, unless its block keeps the candy pack and the line bombs off. The hammer asks its own question.
+  virtual bool CheckCanCrush(const Slot* slot) const;
   // Runs while play is held. The cell dies if the player quits meanwhile.
   virtual Routine Strike(Ref<Slot> slot) = 0;
 

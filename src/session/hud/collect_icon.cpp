@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "board/board_geometry.h"
+#include "chips/chip.h"
+#include "level/level_limits.h"
 #include "level/map_board_data.h"
 #include "level/map_data.h"
 #include "level/map_data_collect_block.h"
@@ -42,7 +44,6 @@ constexpr std::pair<CollectBlockType, std::string_view> kKindIcons[] = {
     {DiggingTreasure_G2, "dig_treasure_2"},
     {DiggingTreasure_G3, "dig_treasure_3"},
     {OreoCracker, "cracker"},
-    {CarbonatedDrink, "drink_blue_3"},
     {PocketCandy, "pocket"},
     {NumberChocolate, "number_block_1"},
 };
@@ -68,12 +69,37 @@ std::string_view CrunchyIcon() {
   return kIcons.at(shown);
 }
 
+// Drinks come in the colours of the candies that break them: the goal shows the colour that it names, or else the one
+// of most of the level's drinks.
+std::string DrinkIcon(std::string_view code) {
+  constexpr int kFirst = static_cast<int>(IBlockType::SpriteDrink_1_HP1);
+  constexpr int kLast = static_cast<int>(IBlockType::SpriteDrink_6_HP3);
+  constexpr int kLevels = 3;
+  std::array<int, LevelLimits::MaxBlockColor> counts{};
+  if (MapData::main) {
+    for (const auto& board : MapData::main->listBoardData) {
+      for (const BoardPosition cell : kAllPositions) {
+        const int type = static_cast<int>(board->blocks[cell]);
+        if (type >= kFirst && type <= kLast) ++counts.at(static_cast<std::size_t>((type - kFirst) / kLevels));
+      }
+    }
+  }
+  // On a tie the first colour, as the colours are listed.
+  int shown = static_cast<int>(std::ranges::max_element(counts) - counts.begin());
+  if (code.size() == std::string_view("O11.1").size() && code.starts_with("O11.")) {
+    const int named = code.back() - '1';
+    if (named >= 0 && named < LevelLimits::MaxBlockColor) shown = named;
+  }
+  return Chip::ColoredSpriteName("drink", shown) + "_3";
+}
+
 }  // namespace
 
 Sprite LoadCollectIcon(std::string_view path) {
   if (!path.starts_with(kCollectIconFolder)) return {};
   const auto kind = MapDataCollectBlock::GetCollectBlockTypeFromString(path.substr(kCollectIconFolder.size()));
   if (kind == Crunky) return Sprite(CrunchyIcon());
+  if (kind == CarbonatedDrink) return Sprite(DrinkIcon(path.substr(kCollectIconFolder.size())));
   const auto* icon = std::ranges::find_if(kKindIcons, [kind](const auto& row) { return row.first == kind; });
   return icon == std::end(kKindIcons) ? Sprite() : Sprite(icon->second);
 }

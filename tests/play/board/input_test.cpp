@@ -57,6 +57,20 @@ TEST_F(InputTest, NoSwapCrossesAWallOrStartsWhileAnotherRuns) {
   EXPECT_EQ(Cell(8, 8).chip, "N6");
 }
 
+TEST_F(InputTest, TheNextSwapNeedNotWaitForGoalItemsToLand) {
+  for (const char* goal : {"N1", "N5"}) {  // The first match's colour, whose items fly to the goal, and another.
+    SCOPED_TRACE(goal);
+    PlayCorner(LevelBuilder({"R R G R"}).Goal(goal, 50));
+    Game().Swap({3, 0}, {2, 0});
+    ASSERT_TRUE(
+        Game().WaitUntil([] { return Score() > 0 && GameMain::main->CanIWait() && GameMain::main->isTurnResultEnd; }));
+    EXPECT_EQ(GameMain::main->IsCompletedThrowCollectItem(), goal != std::string("N1"));
+    Game().Swap({7, 8}, {8, 8});
+    EXPECT_TRUE(Game().WaitUntil([] { return MovesLeft() == 18; }, 1));
+    Settle();
+  }
+}
+
 TEST_F(InputTest, ASwipedCandyRollsForOneMove) {
   PlayCorner(LevelBuilder({"C R G B"}));
   Swap({0, 0}, {1, 0});

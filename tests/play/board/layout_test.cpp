@@ -3,11 +3,22 @@
 #include "board_test.h"
 #include "engine/draw/camera.h"
 #include "engine/screen.h"
+#include "level/level_limits.h"
 
 namespace trellway {
 namespace {
 
-using LayoutTest = BoardTest;
+class LayoutTest : public BoardTest {
+ protected:
+  static void ExpectEveryCellOnScreen() {
+    const double halfCell = (CellOnScreen({1, 0}).x - CellOnScreen({0, 0}).x) / 2;
+    for (const BoardPosition cell : kAllPositions) {
+      if (!ViewOfCell(cell)) continue;
+      const double x = CellOnScreen(cell).x;
+      EXPECT_TRUE(x - halfCell >= 0 && x + halfCell <= Screen::kPortrait.x) << cell.x << ", " << cell.y << ": " << x;
+    }
+  }
+};
 
 TEST_F(LayoutTest, TheFrameFollowsHolesAndLoneCells) {
   using enum BoardOutlineType;
@@ -96,16 +107,21 @@ TEST_F(LayoutTest, EveryCellOfABoardThatLeansToOneSideIsOnTheScreen) {
   };
   for (const auto& rows : boards) {
     Play(LevelBuilder(rows).Goal("N1", 9));
-    std::vector<BoardPosition> cells;
-    for (const BoardPosition cell : kAllPositions) {
-      if (ViewOfCell(cell)) cells.push_back(cell);
-    }
-    const double halfCell = (CellOnScreen({1, 0}).x - CellOnScreen({0, 0}).x) / 2;
-    for (const BoardPosition cell : cells) {
-      const double x = CellOnScreen(cell).x;
-      EXPECT_TRUE(x - halfCell >= 0 && x + halfCell <= Screen::kPortrait.x) << cell.x << ", " << cell.y << ": " << x;
-    }
+    ExpectEveryCellOnScreen();
   }
+}
+
+TEST_F(LayoutTest, EachSubBoardIsFramedForItsOwnShape) {
+  // The first board leans to the right, and stands half a cell to the left; the next fills the whole grid.
+  const std::string randomRow(LevelLimits::MaxWidth, '?');
+  const LevelBuilder::Rows full(LevelLimits::MaxHeight, randomRow);
+  Play(LevelBuilder({"#RGBYRGBY"}).Gates({1, 0}, {8, 0}).NextBoard(full).Mode(GoalTarget::Trellway).Goal("N4", 9));
+  ASSERT_TRUE(Game().WaitUntil([] { return BoardManager::main->CurrentMapIndex == 1 && IsBoardReady(); }, 30));
+  const Vec2 firstColumn = CellOnScreen({0, 4});
+  ExpectEveryCellOnScreen();
+
+  Play(LevelBuilder(full).Goal("N4", 9));
+  EXPECT_LT(glm::distance(firstColumn, CellOnScreen({0, 4})), 1e-6) << "where it would stand as the first board";
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ TEST_F(SpecialsTest, AMixShowsTheTwoSwappedSpecialsInTheirOwnColours) {
       {"PV", "YB", {"candy_column_purple", "candy_area_yellow"}},
       {"C", "GV", {"candy_column_green"}},
       {"C", "GH", {"candy_row_green"}},  // The same pooled effects again, in their new looks.
+      {"YB", "C", {"candy_area_yellow"}},
       {"RH", "GV", {"candy_row_red", "candy_column_green"}},
       {"BV", "YV", {"candy_column_blue", "candy_column_yellow"}},
   };

@@ -92,6 +92,35 @@ TEST_F(BoosterTest, TheRowBombAndThePackClearAroundWhateverMustKeepItsCell) {
   }
 }
 
+TEST_F(BoosterTest, ThePackAndTheLineBombsRefuseTheBlocksThatKeepThemOff) {
+  const auto refuses = [this](const char* kind, BoardPosition cell) {
+    const int stock = Stock(BoosterType::HBomb) = Stock(BoosterType::VBomb) = Stock(BoosterType::CandyPack) = 1;
+    const std::string block = Cell(cell.x, cell.y).block;
+    Game().TapBooster(kind);
+    Game().TapCell(cell);
+    EXPECT_TRUE(GameMain::main->Owner()->Find("Eff_Itemuse_fail")) << "the refusal is shown";
+    EXPECT_TRUE(IsArmed());
+    Wait(1);
+    EXPECT_EQ(Cell(cell.x, cell.y).block, block);
+    EXPECT_EQ(Stock(BoosterType::HBomb) + Stock(BoosterType::VBomb) + Stock(BoosterType::CandyPack), 3 * stock);
+    Game().TapBooster(kind);
+    EXPECT_FALSE(IsArmed());
+  };
+  {
+    SCOPED_TRACE("yarn");
+    Game().Play(46);
+    ASSERT_EQ(Cell(4, 3).block, "Yarn");
+    refuses("HBomb", {4, 3});
+  }
+  for (const char* target : {"O5", "O6", "O9", "O3.2", "O8.H2"}) {
+    for (const char* kind : {"HBomb", "VBomb", "CandyPack"}) {
+      SCOPED_TRACE(kind + (" on " + std::string(target)));
+      PlayRow("R B " + std::string(target) + " Y R");
+      refuses(kind, {2, 0});
+    }
+  }
+}
+
 TEST_F(BoosterTest, TheRowAndColumnBombsHitTheTappedBlockOnce) {
   for (const char* kind : {"HBomb", "VBomb"}) {
     SCOPED_TRACE(kind);

@@ -134,7 +134,7 @@ TEST_F(AttackerTest, ABagRestsAfterAnyBrokenJailOrABlastAndTheHammerEndsIt) {
   BeginWithBags(LevelBuilder({"YH # # # # #", "#", "O6 R G Y O R:O1"}));
   Hammer(5, 0);
   EXPECT_EQ(JailsOverTurns(2), "01");
-  UseBooster("VBomb", {0, 0});
+  UseBooster("VBomb", {0, 2});  // Its blast reaches the bag, on which it may not be used.
   EXPECT_EQ(JailsOverTurns(2), "12");
   Hammer(0, 0);
   EXPECT_EQ(JailsOverTurns(2), "22");

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "board/board_geometry.h"
 #include "play/obstacles/obstacle_test.h"
 
@@ -103,16 +105,31 @@ TEST_F(MoverTest, TheBoardWaitsForTheLongestSlideOfUnequalGroups) {
   ExpectCorner({"# # # # # # # # R", "# # # # # # G # #"});
 }
 
-TEST_F(MoverTest, ATunnelTurnsWithItsCellAndItsWallsGoWithIt) {
+TEST_F(MoverTest, ATunnelKeepsItsPlaceInATurningSquareAndGoesWithASlidingCell) {
+  const auto expectTunnelAt = [](BoardPosition place) {
+    const BoardManager& board = *BoardManager::main;
+    for (const Slot* cell : board.Cells()) {
+      SCOPED_TRACE(testing::Message() << cell->x << "," << cell->y);
+      const bool isTunnel = board.boardData->tunnel[cell->Cell()] != 0;
+      EXPECT_EQ(isTunnel, cell->Cell() == place);
+      EXPECT_EQ(cell->wallMask[Side::TopLeft], isTunnel);
+    }
+    std::vector<Vec2> pictures;
+    const std::function<void(const Object*)> look = [&](const Object* object) {
+      if (object->Name().starts_with("Tunnel")) pictures.emplace_back(object->Position());
+      for (const Object* child : object->Children()) look(child);
+    };
+    look(board.slotGroup.Get());
+    EXPECT_THAT(pictures, testing::ElementsAre(Vec2(board.GetSlotPosition(place.x, place.y))));
+  };
+  // The square has turned once as the level began, and again on a turn.
   Begin(LevelBuilder({"R G Y", "O B P", "P R:TN3 G"}).Rotating({1, 1}, 3));
-  for (const Slot* cell : BoardManager::main->Cells()) {
-    SCOPED_TRACE(testing::Message() << cell->x << "," << cell->y);
-    const bool showsTunnel = std::ranges::any_of(
-        cell->Owner()->Children(), [](const Object* child) { return child->Name().starts_with("Tunnel"); });
-    const bool isTunnel = BoardManager::main->boardData->tunnel[cell->Cell()] != 0;
-    EXPECT_EQ(showsTunnel, isTunnel);
-    EXPECT_EQ(cell->wallMask[Side::TopLeft], isTunnel);
-  }
+  expectTunnelAt({1, 0});
+  Hammer(1, 1);
+  expectTunnelAt({1, 0});
+
+  Begin(LevelBuilder({"R:TN3 G # # #"}).Moving({0, 0}, {3, 0}, 2, 1));
+  expectTunnelAt({3, 0});
 }
 
 TEST_F(MoverTest, BrokenGroupsStayWhereTheyAre) {

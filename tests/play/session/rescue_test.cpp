@@ -47,8 +47,8 @@ TEST_F(RescueTest, MilkCrossesAFreeRowAtOneCellInEachStepOfItsFill) {
   ASSERT_TRUE(Game().WaitUntil([] { return Cell(1, 0).milk; }));
   const double reached = Time::Now();
   ASSERT_TRUE(Game().WaitUntil([] { return Cell(8, 0).milk; }));
-  // Seven cells further on, each starts 0.12 s after the one before it and the flood's next frame.
-  EXPECT_NEAR(Time::Now() - reached, 7 * 0.12, 7 * 0.03);
+  // Seven cells further on, each starts 0.12 s after the one before it.
+  EXPECT_NEAR(Time::Now() - reached, 7 * 0.12, 0.01);
 }
 
 TEST_F(RescueTest, AFriendThatTheMilkCannotReachKeepsTheBoard) {

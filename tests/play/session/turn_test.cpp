@@ -61,6 +61,10 @@ TEST_F(TurnTest, EachGoalShowsWhatThePlayerMustFreeOrBreak) {
     Game().Play(gid);
     EXPECT_EQ(iconOf(Crunky), icon) << gid;
   }
+  for (const int gid : {17, 43, 57}) {  // Mostly red drinks, or as many of each colour.
+    Game().Play(gid);
+    EXPECT_EQ(iconOf(CarbonatedDrink), "drink_red_3") << gid;
+  }
 
   Play(LevelBuilder({"B Y B O2.3 O2.1 # # # #", "R G R R:RB21:B1 B:B1 B Y B O5"})
            .Mode(GoalTarget::RescueGingerMan)
@@ -70,6 +74,12 @@ TEST_F(TurnTest, EachGoalShowsWhatThePlayerMustFreeOrBreak) {
   EXPECT_EQ(iconOf(Crunky), "crunchy_3");
   EXPECT_EQ(iconOf(RescueGingerMan), "gingerbread_1");
   EXPECT_EQ(iconOf(RescueFriend), "rescue_friend") << "the friend in its bubble, as the board shows it";
+
+  // Drinks in the colour of most of them, or in the colour that the goal names.
+  for (const auto& [goal, icon] : {std::pair{"O11", "drink_green_3"}, {"O11.2", "drink_orange_3"}}) {
+    Play(LevelBuilder({"B Y B O11.4.H1 O11.2.H2 O11.4.H3 # # #", "R G R R B B Y B G"}).Goal(goal, 2));
+    EXPECT_EQ(iconOf(CarbonatedDrink), icon) << goal;
+  }
 }
 
 TEST_F(TurnTest, AGoalItemWithNoFlightObjectCountsAtOnce) {
@@ -176,6 +186,15 @@ TEST_F(TurnTest, AHelpGoesOnTheOnlyFreeChipOrNowhere) {
   Play(LevelBuilder({"RH GV # R:O1 B:O1 Y"}).Goal("N5", 3));
   EXPECT_EQ(CountChips("B"), 1);
   EXPECT_EQ(Cell(5, 0).chip, "N3B");
+}
+
+TEST_F(TurnTest, ABoardWithNoOrdinaryChipTakesNoHelpNotEvenMoves) {
+  OpenLobby();
+  Player().runPreBooster = {true, false, false};
+  Player().BoosterCount[BoosterType::PrePlusMove] = 1;
+  Play(LevelBuilder({"RH GV # BB"}).Goal("N5", 3).Moves(10));
+  EXPECT_EQ(Session().MoveCount(), 10);
+  EXPECT_EQ(Player().BoosterCount[BoosterType::PrePlusMove], 0) << "the booster is spent all the same";
 }
 
 TEST_F(TurnTest, AHelpSkipsTheLastOrdinaryChipOfTheBoardWhileThereAreOthers) {

@@ -70,21 +70,21 @@ TEST_F(WinTest, ASkipPaysForEveryMoveAndNothingScoresAfterIt) {
   }
 }
 
-TEST_F(WinTest, ABonusWithMovesLeftAndNothingToConvertEndsOnItsOwnOrByTheSkipArea) {
-  for (const bool skips : {false, true}) {
-    SCOPED_TRACE(skips);
-    Play(LevelBuilder({"RRGR"}).Goal("N1", 3).Moves(5));
-    BeginMatch(0);
-    RunUntil([] { return Shows("Tap to skip"); });
-    const int before = Session().Score();
-    if (skips) Tap("ButtonSkip");
-    Settle();
-    // Waiting pays the moves that are left as a tap on the skip area does.
-    EXPECT_GE(Session().Score(), before + 4 * 10000);
-    if (!skips) EXPECT_EQ(Session().MoveCount(), 3) << "there was one chip to convert";
-    EXPECT_FALSE(Session().isBonusTime);
-    EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupGameClearNew"));
-  }
+TEST_F(WinTest, ABonusWithMovesLeftAndNothingToConvertGoesOnUntilTheSkipArea) {
+  Play(LevelBuilder({"RRGR"}).Goal("N1", 3).Moves(5));
+  BeginMatch(0);
+  RunUntil([] { return Shows("Tap to skip"); });
+  Wait(10);
+  EXPECT_EQ(Session().MoveCount(), 3) << "there was one chip to convert";
+  EXPECT_TRUE(Session().isBonusTime);
+  EXPECT_THAT(OpenPopupNames(), ElementsAre());
+
+  Settle();  // The game waits for the player's tap.
+  const int before = Session().Score();
+  Tap("ButtonSkip");
+  EXPECT_EQ(Session().Score(), before + 4 * 10000);
+  EXPECT_FALSE(Session().isBonusTime);
+  EXPECT_THAT(OpenPopupNames(), ElementsAre("PopupGameClearNew"));
 }
 
 TEST_F(WinTest, NextLeadsToTheNextLevelWithOneRatingPromptAndAfterTheLastToTheLobby) {
