@@ -54,6 +54,7 @@ TEST_F(FrameCheckTest, EachFaultIsNamed) {
       {"SHOP_TITLE", Rect::Around({360, 640}, {300, 80}), {}, "looks like a caption never filled in"},
       {"ⴰⵣⵓⵍ", Rect::Around({360, 640}, {300, 80}), {}, "has letters that no font draws"},
       {"ความคืบหน้าในด่าน", Rect::Around({360, 640}, {50, 1200}), wrapped, "has a word cut in two"},
+      {"ที่นี่", Rect::Around({360, 640}, {300, 40}), fixed, "runs out of its box"},  // Marks stacked over a letter.
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.text);

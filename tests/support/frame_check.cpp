@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <regex>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -51,6 +52,11 @@ bool LooksUnfilled(const std::string& text) {
 }
 
 bool IsThai(char32_t letter) { return letter >= U'\u0e00' && letter <= U'\u0e7f'; }
+bool IsArabic(char32_t letter) {
+  return (letter >= U'\u0600' && letter <= U'\u06ff') || (letter >= U'\ufb50' && letter <= U'\ufeff');
+}
+// The size at which a glyph's ink is measured.
+constexpr int kInkPixels = 64;
 
 // Latin and Arabic words break at blanks; kana and ideographs anywhere.
 bool MayBreakBefore(char32_t previous, char32_t letter) {
@@ -103,10 +109,8 @@ class Looker {
     for (const TextLayout::Letter& letter : layout.Letters()) {
       if (letter.code <= U' ') continue;
       isAllDrawn &= letter.glyph != Fonts::kNoGlyph;
-      if (letter.advance <= 0) continue;
-      const Rect own{letter.pen + Vec2{0, -DescentOf(letter.code) * em},
-                     letter.pen + Vec2{letter.advance * em, AscentOf(letter.code) * em}};
-      ink = ink ? Union(*ink, own) : own;
+      const std::optional<Rect> own = InkOf(letter, em);
+      if (own) ink = ink ? Union(*ink, *own) : *own;
     }
     if (!isAllDrawn) fault("has letters that no font draws");
     if (!ink) return;
@@ -115,6 +119,27 @@ class Looker {
     const Rect onScreen = text.toScreen.Bounds(*ink);
     if (!Within(onScreen, Grown(screen, kSlack))) fault("runs off the screen");
     set.push_back({item, words, onScreen});
+  }
+
+  // Latin and Chinese from the shape of each letter; Arabic and Thai, whose marks stack above and below their letters,
+  // from the glyph's own ink.
+  std::optional<Rect> InkOf(const TextLayout::Letter& letter, double em) {
+    if (!IsThai(letter.code) && !IsArabic(letter.code)) {
+      if (letter.advance <= 0) return std::nullopt;
+      return Rect{letter.pen + Vec2{0, -DescentOf(letter.code) * em},
+                  letter.pen + Vec2{letter.advance * em, AscentOf(letter.code) * em}};
+    }
+    auto [found, isNew] = glyphInk.try_emplace(letter.glyph);
+    if (isNew) {
+      const Fonts::Bitmap bitmap = fonts.Rasterise(letter.glyph, kInkPixels, 0);
+      if (bitmap.picture) {
+        const Vec2 topLeft{-bitmap.pen.x, bitmap.pen.y};
+        found->second = Rect{topLeft - Vec2{0, bitmap.picture->h}, topLeft + Vec2{bitmap.picture->w, 0}};
+      }
+    }
+    if (!found->second) return std::nullopt;
+    return Rect{letter.pen + found->second->min * (em / kInkPixels),
+                letter.pen + found->second->max * (em / kInkPixels)};
   }
 
   // Whether something opaque drawn between the two items covers this area.
@@ -151,6 +176,7 @@ class Looker {
   const Rect screen;
   Fonts fonts{GetSettings().assetDir / "fonts"};
   TextLayout layout{fonts};
+  std::unordered_map<Fonts::GlyphId, std::optional<Rect>> glyphInk;
   std::vector<SetText> set;
   std::vector<std::string> faults;
 };
