@@ -82,8 +82,13 @@ void MeasureStart() {
   fmt::print("First start to the first lobby frame: {:.2f} s (target 0.5)\n", SecondsSinceProcessStart());
 }
 
+// The language of the lobby's texts, as `game-bench frames LANGUAGE` gives it.
+std::string framesLanguage = "en";
+
 void MeasureFrames() {
-  Driver driver({});
+  GameOptions options;
+  options.settings.language = framesLanguage;
+  Driver driver(options);
   Window window = OpenWindow();
   const auto run = [&](const char* name, const std::function<void()>& begin, const std::function<bool(int)>& goesOn) {
     std::vector<double> logic;
@@ -192,11 +197,13 @@ const std::map<std::string_view, void (*)()> kMeasurements{{"start", MeasureStar
 }  // namespace trellway
 
 int main(int argc, char** argv) {
-  const auto measurement = trellway::kMeasurements.find(argc == 2 ? argv[1] : "");
-  if (measurement == trellway::kMeasurements.end()) {
-    fmt::print(stderr, "usage: game-bench start|frames|idle|memory|headless\n");
+  const auto measurement = trellway::kMeasurements.find(argc >= 2 ? argv[1] : "");
+  const bool hasLanguage = argc == 3 && measurement != trellway::kMeasurements.end() && measurement->first == "frames";
+  if (measurement == trellway::kMeasurements.end() || (argc != 2 && !hasLanguage)) {
+    fmt::print(stderr, "usage: game-bench start|frames [LANGUAGE]|idle|memory|headless\n");
     return EXIT_FAILURE;
   }
+  if (hasLanguage) trellway::framesLanguage = argv[2];
   measurement->second();
   return trellway::FailureCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -11,9 +11,9 @@ namespace {
 using TextsTest = DataTest;
 
 TEST_F(TextsTest, TheDevicesLanguagePicksTheColumn) {
-  const std::pair<const char*, const char*> cases[] = {{"de_AT", "Hinweis"}, {"uk", "Увага"},  {"zh_CN", "通知"},
-                                                       {"ja", "お知らせ"},   {"zh", "Notice"}, {"sv", "Notice"},
-                                                       {"th", "Notice"},     {"fil", "Notice"}};
+  const std::pair<const char*, const char*> cases[] = {{"de_AT", "Hinweis"}, {"uk", "Увага"},    {"zh_CN", "通知"},
+                                                       {"ja", "お知らせ"},   {"zh", "Notice"},   {"sv", "Notice"},
+                                                       {"th", "ประกาศ"},     {"ar_EG", "تنبيه"}, {"fil", "Notice"}};
   for (const auto& [language, notice] : cases) {
     options.settings.language = language;
     Restart();

@@ -34,6 +34,7 @@ class FrameCheckTest : public GameTest {
 TEST_F(FrameCheckTest, TextsThatFitAndStandApartPass) {
   Add("Play", Rect::Around({360, 640}, {300, 80}), {});
   Add("Quit", Rect::Around({360, 540}, {300, 80}), {});
+  Add("ความคืบหน้าในด่านนี้จะหายไป", Rect::Around({360, 340}, {200, 200}), {.size = 40, .wrap = true});
   EXPECT_THAT(FaultsInFrame(frame), IsEmpty());
 }
 
@@ -51,6 +52,9 @@ TEST_F(FrameCheckTest, EachFaultIsNamed) {
       {"Squeezed into a sliver of a box", Rect::Around({360, 640}, {200, 40}), {}, "is squeezed to"},
       {"Off the edge", Rect::Around({700, 640}, {0, 0}), {}, "runs off the screen"},
       {"SHOP_TITLE", Rect::Around({360, 640}, {300, 80}), {}, "looks like a caption never filled in"},
+      {"ⴰⵣⵓⵍ", Rect::Around({360, 640}, {300, 80}), {}, "has letters that no font draws"},
+      {"ความคืบหน้าในด่าน", Rect::Around({360, 640}, {50, 1200}), wrapped, "has a word cut in two"},
+      {"ที่นี่", Rect::Around({360, 640}, {300, 40}), fixed, "runs out of its box"},  // Marks stacked over a letter.
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.text);

@@ -1,4 +1,5 @@
-// Every screen of the game, in English and in the languages whose texts run longest, looked at as a player sees it.
+// Every screen of the game, in English, in the languages whose texts run longest and in those written from the right or
+// without blanks between words, looked at as a player sees it.
 // With TRELLWAY_SHOTS naming a folder, each look is also kept there as LANGUAGE-SCREEN.png.
 #include <algorithm>
 #include <cctype>
@@ -34,7 +35,7 @@
 namespace trellway {
 namespace {
 
-constexpr const char* kLanguages[] = {"en", "de", "ru", "ko", "ja"};
+constexpr const char* kLanguages[] = {"en", "de", "ru", "ko", "ja", "ar", "th"};
 // Out of its season a seasonal event shows on this day, from this level on.
 constexpr const char* kEventDay = "2026-10-30T12:00";
 constexpr int kEventLevel = 5;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <regex>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -50,7 +51,14 @@ bool LooksUnfilled(const std::string& text) {
   return std::regex_search(text, kUnfilled);
 }
 
-// Latin words break at blanks; kana and ideographs anywhere.
+bool IsThai(char32_t letter) { return letter >= U'\u0e00' && letter <= U'\u0e7f'; }
+bool IsArabic(char32_t letter) {
+  return (letter >= U'\u0600' && letter <= U'\u06ff') || (letter >= U'\ufb50' && letter <= U'\ufeff');
+}
+// The size at which a glyph's ink is measured.
+constexpr int kInkPixels = 64;
+
+// Latin and Arabic words break at blanks; kana and ideographs anywhere.
 bool MayBreakBefore(char32_t previous, char32_t letter) {
   const auto isWide = [](char32_t code) { return code >= U'\u3000' && code <= U'\u9fff'; };
   return previous == U' ' || previous == U'\n' || isWide(letter) || isWide(previous);
@@ -83,25 +91,55 @@ class Looker {
       fault(fmt::format("is squeezed to {:.0f} units to fit its box", em * scale));
     }
 
-    std::optional<Rect> ink;
-    const auto letters = layout.Letters();
-    for (size_t i = 0; i < letters.size(); ++i) {
-      const TextLayout::Letter& letter = letters[i];
-      if (i > 0 && letter.pen.y != letters[i - 1].pen.y && letters[i - 1].code != U'\n' &&
-          !MayBreakBefore(letters[i - 1].code, letter.code)) {
+    for (const TextLayout::Line& line : layout.Lines()) {
+      const std::u32string_view codes = layout.Codes();
+      if (line.begin == 0 || line.begin >= codes.size() || codes[line.begin - 1] == U'\n') continue;
+      const char32_t previous = codes[line.begin - 1];
+      const char32_t letter = codes[line.begin];
+      // Thai words are found in a dictionary, which the layout's is.
+      const bool isThai = IsThai(previous) && IsThai(letter) && layout.MayBreakBefore(line.begin);
+      if (!isThai && !MayBreakBefore(previous, letter)) {
         fault("has a word cut in two");
+        break;
       }
-      if (letter.code <= U' ' || letter.advance <= 0) continue;
-      const Rect own{letter.pen + Vec2{0, -DescentOf(letter.code) * em},
-                     letter.pen + Vec2{letter.advance * em, AscentOf(letter.code) * em}};
-      ink = ink ? Union(*ink, own) : own;
     }
+
+    std::optional<Rect> ink;
+    bool isAllDrawn = true;
+    for (const TextLayout::Letter& letter : layout.Letters()) {
+      if (letter.code <= U' ') continue;
+      isAllDrawn &= letter.glyph != Fonts::kNoGlyph;
+      const std::optional<Rect> own = InkOf(letter, em);
+      if (own) ink = ink ? Union(*ink, *own) : *own;
+    }
+    if (!isAllDrawn) fault("has letters that no font draws");
     if (!ink) return;
     const bool hasBox = !text.box.IsEmpty();
     if (hasBox && !style.shrinkToFit && !Within(*ink, Grown(text.box, kSlack))) fault("runs out of its box");
     const Rect onScreen = text.toScreen.Bounds(*ink);
     if (!Within(onScreen, Grown(screen, kSlack))) fault("runs off the screen");
     set.push_back({item, words, onScreen});
+  }
+
+  // Latin and Chinese from the shape of each letter; Arabic and Thai, whose marks stack above and below their letters,
+  // from the glyph's own ink.
+  std::optional<Rect> InkOf(const TextLayout::Letter& letter, double em) {
+    if (!IsThai(letter.code) && !IsArabic(letter.code)) {
+      if (letter.advance <= 0) return std::nullopt;
+      return Rect{letter.pen + Vec2{0, -DescentOf(letter.code) * em},
+                  letter.pen + Vec2{letter.advance * em, AscentOf(letter.code) * em}};
+    }
+    auto [found, isNew] = glyphInk.try_emplace(letter.glyph);
+    if (isNew) {
+      const Fonts::Bitmap bitmap = fonts.Rasterise(letter.glyph, kInkPixels, 0);
+      if (bitmap.picture) {
+        const Vec2 topLeft{-bitmap.pen.x, bitmap.pen.y};
+        found->second = Rect{topLeft - Vec2{0, bitmap.picture->h}, topLeft + Vec2{bitmap.picture->w, 0}};
+      }
+    }
+    if (!found->second) return std::nullopt;
+    return Rect{letter.pen + found->second->min * (em / kInkPixels),
+                letter.pen + found->second->max * (em / kInkPixels)};
   }
 
   // Whether something opaque drawn between the two items covers this area.
@@ -138,6 +176,7 @@ class Looker {
   const Rect screen;
   Fonts fonts{GetSettings().assetDir / "fonts"};
   TextLayout layout{fonts};
+  std::unordered_map<Fonts::GlyphId, std::optional<Rect>> glyphInk;
   std::vector<SetText> set;
   std::vector<std::string> faults;
 };

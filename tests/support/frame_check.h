@@ -1,5 +1,6 @@
 // A look at a drawn frame for what a player would see as broken: texts that run out of their box or off the screen,
-// words cut in two, letters squeezed too small to read, texts drawn over each other, and captions never filled in.
+// words cut in two, letters squeezed too small to read or that no font draws, texts drawn over each other, and captions
+// never filled in.
 #pragma once
 
 #include <string>

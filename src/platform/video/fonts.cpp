@@ -1,87 +1,170 @@
 #include "platform/video/fonts.h"
 
+#include <array>
+#include <cstring>
+
 #include <fmt/format.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+#include <hb.h>
 
 #include "engine/diagnostics/failure.h"
+#include "engine/diagnostics/log.h"
 
 namespace trellway {
 namespace {
 
-// Large, so that whole pixels measure finely enough.
-constexpr int kMeasuringSize = 512;
-constexpr char32_t kFirstBeyondAscii = 0x80;
-constexpr SDL_Color kInk{255, 255, 255, 255};
+// Latin first, then Cyrillic and Chinese, Arabic and Thai.
+constexpr std::array kFaceFiles{"main.ttf", "fallback.ttc", "arabic.ttf", "thai.ttf"};
+constexpr int kFaceShift = 24;
+constexpr Fonts::GlyphId kIndexMask = (1U << kFaceShift) - 1;
+// FreeType's lengths are in 64ths of a pixel.
+constexpr int kSubpixels = 64;
+constexpr std::uint8_t kInk = 255;
+
+struct Face {
+  bool opened = false;
+  FT_Face drawing = nullptr;
+  hb_font_t* shaping = nullptr;
+  double unitsPerEm = 1;
+};
 
 }  // namespace
 
-Fonts::Fonts(std::filesystem::path folder) : folder(std::move(folder)) { TTF_Init(); }
+struct Fonts::Library {
+  std::filesystem::path folder;
+  FT_Library freetype = nullptr;
+  FT_Stroker stroker = nullptr;
+  hb_buffer_t* buffer = hb_buffer_create();
+  std::array<Face, kFaceFiles.size()> faces{};
 
-Fonts::~Fonts() {
-  faces = {};
-  TTF_Quit();
-}
+  explicit Library(std::filesystem::path folder) : folder(std::move(folder)) {
+    if (FT_Init_FreeType(&freetype) == 0) FT_Stroker_New(freetype, &stroker);
+  }
 
-bool Fonts::Open(Face& face) {
-  if (!std::exchange(face.opened, true)) {
-    const auto file = folder / face.file;
-    for (FontPtr* handle : {&face.measuring, &face.drawing}) {
-      handle->reset(TTF_OpenFont(file.c_str(), kMeasuringSize));
-      if (*handle) TTF_SetFontHinting(handle->get(), TTF_HINTING_NONE);
+  ~Library() {
+    for (Face& face : faces) {
+      hb_font_destroy(face.shaping);
+      if (face.drawing) FT_Done_Face(face.drawing);
     }
-    if (!face.drawing) ReportFailure(fmt::format("cannot open the font {}: {}", file.string(), TTF_GetError()));
+    hb_buffer_destroy(buffer);
+    if (stroker) FT_Stroker_Done(stroker);
+    if (freetype) FT_Done_FreeType(freetype);
   }
-  return face.measuring && face.drawing;
-}
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
 
-const Fonts::Letter& Fonts::Describe(char32_t letter) {
-  const auto [entry, isNew] = letters.try_emplace(letter);
-  if (!isNew || letter < U' ') return entry->second;
-  for (Face& face : faces) {
-    if (!Open(face) || !TTF_GlyphIsProvided32(face.measuring.get(), letter)) continue;
-    int advance = 0;
-    TTF_GlyphMetrics32(face.measuring.get(), letter, nullptr, nullptr, nullptr, nullptr, &advance);
-    entry->second = {&face, static_cast<double>(advance) / kMeasuringSize};
-    break;
+  // Opened on first use, so that a run that draws no text opens none.
+  Face* Open(size_t index) {
+    Face& face = faces[index];
+    if (!std::exchange(face.opened, true)) {
+      const auto file = folder / kFaceFiles[index];
+      if (!freetype || FT_New_Face(freetype, file.c_str(), 0, &face.drawing) != 0) {
+        face.drawing = nullptr;
+        ReportFailure(fmt::format("cannot open the font {}", file.string()));
+      } else {
+        hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
+        hb_face_t* shaped = hb_face_create(blob, 0);
+        face.unitsPerEm = hb_face_get_upem(shaped);
+        face.shaping = hb_font_create(shaped);
+        hb_font_set_scale(face.shaping, static_cast<int>(face.unitsPerEm), static_cast<int>(face.unitsPerEm));
+        hb_face_destroy(shaped);
+        hb_blob_destroy(blob);
+      }
+    }
+    return face.drawing ? &face : nullptr;
   }
+
+  bool Draws(size_t index, char32_t letter) {
+    const Face* face = Open(index);
+    return face && FT_Get_Char_Index(face->drawing, letter) != 0;
+  }
+};
+
+Fonts::Fonts(std::filesystem::path folder) : library(std::make_unique<Library>(std::move(folder))) {}
+
+Fonts::~Fonts() = default;
+
+int Fonts::FirstFaceOf(char32_t letter) {
+  const auto [entry, isNew] = faceOfLetter.try_emplace(letter, -1);
+  if (!isNew || letter < U' ') return entry->second;
+  for (size_t index = 0; index < kFaceFiles.size(); ++index) {
+    if (library->Draws(index, letter)) return entry->second = static_cast<int>(index);
+  }
+  LogWarning("no font draws U+{:04X}", static_cast<std::uint32_t>(letter));
   return entry->second;
 }
 
-// The typeface keeps its kerning where only the shaper looks, so a pair is shaped with and without it.
-double Fonts::Kerning(char32_t first, char32_t second) {
-  if (first <= U' ' || second <= U' ' || first >= kFirstBeyondAscii || second >= kFirstBeyondAscii) return 0;
-  const auto [entry, isNew] = kernings.try_emplace(std::uint64_t{first} << 32 | second);
-  if (!isNew || !Open(faces.front())) return entry->second;
-  const char pair[] = {static_cast<char>(first), static_cast<char>(second), '\0'};
-  const auto width = [&, font = faces.front().measuring.get()](bool kerned) {
-    int pixels = 0;
-    TTF_SetFontKerning(font, kerned);
-    TTF_SizeUTF8(font, pair, &pixels, nullptr);
-    return static_cast<double>(pixels);
-  };
-  return entry->second = (width(true) - width(false)) / kMeasuringSize;
+int Fonts::FaceOf(char32_t letter, int previousFace) {
+  const int own = FirstFaceOf(letter);
+  if (previousFace < 0 || previousFace == own) return own;
+  const bool isMark = hb_unicode_script(hb_unicode_funcs_get_default(), letter) == HB_SCRIPT_INHERITED;
+  return isMark && library->Draws(previousFace, letter) ? previousFace : own;
 }
 
-Fonts::Bitmap Fonts::Rasterise(char32_t letter, int size, int outline) {
-  const Face* face = Describe(letter).face;
-  if (!face) return {};
-  TTF_Font* font = face->drawing.get();
-  TTF_SetFontOutline(font, 0);
-  TTF_SetFontSize(font, size);
-  int left = 0;
-  int top = 0;
-  TTF_GlyphMetrics32(font, letter, &left, nullptr, nullptr, &top, nullptr);
-  const SDL_Point pen{std::max(0, -left) + outline, std::max(TTF_FontAscent(font), top) + outline};
-  SdlPtr<SDL_Surface> picture(TTF_RenderGlyph32_Blended(font, letter, kInk));
-
-  if (picture && outline > 0) {
-    // A stroke is hollow; the letter fills it, so that it can also serve as a shadow.
-    TTF_SetFontOutline(font, outline);
-    SdlPtr<SDL_Surface> stroke(TTF_RenderGlyph32_Blended(font, letter, kInk));
-    SDL_Rect inside{outline, outline};
-    SDL_BlitSurface(picture.get(), nullptr, stroke.get(), &inside);
-    picture = std::move(stroke);
+void Fonts::Shape(std::span<const char32_t> text, size_t begin, size_t end, int face, bool rightToLeft,
+                  std::vector<Glyph>& glyphs) {
+  const Face* shaper = face >= 0 ? library->Open(face) : nullptr;
+  if (!shaper) {
+    for (size_t i = begin; i < end; ++i) glyphs.push_back({.cluster = static_cast<std::uint32_t>(i)});
+    return;
   }
-  return {ToRgba(std::move(picture)), pen};
+  hb_buffer_t* buffer = library->buffer;
+  hb_buffer_clear_contents(buffer);
+  static_assert(sizeof(char32_t) == sizeof(std::uint32_t));
+  hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()),
+                      static_cast<unsigned>(begin), static_cast<int>(end - begin));
+  hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+  hb_buffer_guess_segment_properties(buffer);
+  hb_shape(shaper->shaping, buffer, nullptr, 0);
+
+  unsigned count = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+  const double em = shaper->unitsPerEm;
+  for (unsigned i = 0; i < count; ++i) {
+    glyphs.push_back({.id = static_cast<GlyphId>(face + 1) << kFaceShift | (infos[i].codepoint & kIndexMask),
+                      .cluster = infos[i].cluster,
+                      .advance = positions[i].x_advance / em,
+                      .offset = Vec2{positions[i].x_offset, positions[i].y_offset} / em});
+  }
+}
+
+Fonts::Bitmap Fonts::Rasterise(GlyphId glyph, int size, int outline) {
+  const int index = static_cast<int>(glyph >> kFaceShift) - 1;
+  const Face* face = index >= 0 && index < static_cast<int>(kFaceFiles.size()) ? library->Open(index) : nullptr;
+  if (!face || FT_Set_Pixel_Sizes(face->drawing, 0, size) != 0 ||
+      FT_Load_Glyph(face->drawing, glyph & kIndexMask, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
+    return {};
+  }
+  FT_Glyph shape = nullptr;
+  if (FT_Get_Glyph(face->drawing->glyph, &shape) != 0) return {};
+  if (outline > 0 && library->stroker) {
+    // The outer edge of the stroke is the glyph grown all round, filled, so that it can also serve as a shadow.
+    FT_Stroker_Set(library->stroker, outline * kSubpixels, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_StrokeBorder(&shape, library->stroker, false, true);
+  }
+  Bitmap bitmap;
+  if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
+    const auto* drawn = reinterpret_cast<FT_BitmapGlyph>(shape);
+    const FT_Bitmap& ink = drawn->bitmap;
+    const int width = static_cast<int>(ink.width);
+    const int height = static_cast<int>(ink.rows);
+    if (width > 0 && height > 0 && ink.pixel_mode == FT_PIXEL_MODE_GRAY) {
+      bitmap = {BlankPicture(width, height), {-drawn->left, drawn->top}};
+      for (int y = 0; y < height && bitmap.picture; ++y) {
+        auto* row = static_cast<std::uint8_t*>(bitmap.picture->pixels) + y * bitmap.picture->pitch;
+        for (int x = 0; x < width; ++x) {
+          const std::array<std::uint8_t, 4> pixel{kInk, kInk, kInk, ink.buffer[y * ink.pitch + x]};
+          std::memcpy(row + x * pixel.size(), pixel.data(), pixel.size());
+        }
+      }
+    }
+  }
+  FT_Done_Glyph(shape);
+  return bitmap;
 }
 
 }  // namespace trellway

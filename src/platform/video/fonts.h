@@ -1,58 +1,61 @@
-// The game's typeface and its fallback: how wide letters are, and what they look like.
+// The game's typefaces, tried in turn for each letter: how a run of letters is shaped into glyphs, and what a glyph
+// looks like.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
-#include <SDL_ttf.h>
-
+#include "engine/math.h"
 #include "platform/video/sdl_handles.h"
 
 namespace trellway {
 
 class Fonts {
  public:
+  // The face's number plus one in the top byte, the glyph's index in that face below it.
+  using GlyphId = std::uint32_t;
+  // Where no face draws the letter: it takes no room and is not drawn.
+  static constexpr GlyphId kNoGlyph = 0;
+
   struct Bitmap {
-    SdlPtr<SDL_Surface> picture;  // White, with the letter in its alpha; null for a blank.
-    SDL_Point pen{};              // Where on the baseline the letter starts.
+    SdlPtr<SDL_Surface> picture;  // White, with the glyph in its alpha; null for a blank.
+    SDL_Point pen{};              // Where on the baseline the glyph starts.
+  };
+
+  struct Glyph {
+    GlyphId id = kNoGlyph;
+    std::uint32_t cluster = 0;  // The first of the letters that it draws, counted in the whole text.
+    double advance = 0;         // In ems.
+    Vec2 offset;                // From the pen, in ems with y up.
   };
 
   explicit Fonts(std::filesystem::path folder);
   ~Fonts();
+  Fonts(const Fonts&) = delete;
+  Fonts& operator=(const Fonts&) = delete;
 
-  // In ems. A letter that neither face has takes no room and is not drawn.
-  double Advance(char32_t letter) { return Describe(letter).advance; }
-  double Kerning(char32_t first, char32_t second);
+  // The face that draws the letter, or -1. A mark stays in the face of the letter that it sits on.
+  int FaceOf(char32_t letter, int previousFace);
 
-  // The letter at that many pixels to the em, grown all round by `outline` pixels.
-  Bitmap Rasterise(char32_t letter, int size, int outline);
+  // Appends the glyphs of `text[begin, end)` in that face, from left to right whatever the direction; the letters
+  // around them are the context that joins them.
+  void Shape(std::span<const char32_t> text, size_t begin, size_t end, int face, bool rightToLeft,
+             std::vector<Glyph>& glyphs);
+
+  // The glyph at that many pixels to the em, grown all round by `outline` pixels.
+  Bitmap Rasterise(GlyphId glyph, int size, int outline);
 
  private:
-  using FontPtr = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+  struct Library;
 
-  // Measuring and drawing use a handle each, because a change of size empties a handle's cache.
-  struct Face {
-    const char* file;
-    bool opened = false;
-    FontPtr measuring{nullptr, TTF_CloseFont};
-    FontPtr drawing{nullptr, TTF_CloseFont};
-  };
+  int FirstFaceOf(char32_t letter);
 
-  struct Letter {
-    Face* face = nullptr;
-    double advance = 0;
-  };
-
-  const Letter& Describe(char32_t letter);
-  bool Open(Face& face);
-
-  std::filesystem::path folder;
-  std::array<Face, 2> faces{{{"main.ttf"}, {"fallback.ttc"}}};
-  std::unordered_map<char32_t, Letter> letters;
-  std::unordered_map<std::uint64_t, double> kernings;
+  std::unique_ptr<Library> library;
+  std::unordered_map<char32_t, int> faceOfLetter;
 };
 
 }  // namespace trellway

@@ -75,20 +75,20 @@ void GlyphAtlas::BeginFrame() {
   pages.clear();
 }
 
-const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t letter, int size, int outline) {
-  const auto key = std::uint64_t{letter} << 32 | static_cast<std::uint64_t>(size << 16 | outline);
+const GlyphAtlas::Glyph& GlyphAtlas::Find(Fonts::GlyphId glyph, int size, int outline) {
+  const auto key = std::uint64_t{glyph} << 32 | static_cast<std::uint64_t>(size << 16 | outline);
   const auto [entry, isNew] = glyphs.try_emplace(key);
-  if (isNew) entry->second = Add(fonts.Rasterise(letter, size, outline), size);
+  if (isNew) entry->second = Add(fonts.Rasterise(glyph, size, outline), size);
   return entry->second;
 }
 
-const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t letter, int size, const Edging& edging) {
+const GlyphAtlas::Glyph& GlyphAtlas::Find(Fonts::GlyphId glyph, int size, const Edging& edging) {
   const auto shadow = static_cast<std::uint32_t>(static_cast<std::uint16_t>(edging.shadow.x)) << 16 |
                       static_cast<std::uint16_t>(edging.shadow.y);
-  const EdgingKey key{letter, static_cast<std::uint32_t>(size << 16 | edging.outline), shadow, Bits(edging.shadowColor),
+  const EdgingKey key{glyph, static_cast<std::uint32_t>(size << 16 | edging.outline), shadow, Bits(edging.shadowColor),
                       Bits(edging.outlineColor)};
   const auto [entry, isNew] = edgings.try_emplace(key);
-  if (isNew) entry->second = Add(Paint(fonts.Rasterise(letter, size, edging.outline), edging), size);
+  if (isNew) entry->second = Add(Paint(fonts.Rasterise(glyph, size, edging.outline), edging), size);
   return entry->second;
 }
 

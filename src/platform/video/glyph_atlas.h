@@ -1,4 +1,4 @@
-// Letters rasterised once each into shared textures.
+// Glyphs rasterised once each into shared textures.
 #pragma once
 
 #include <array>
@@ -26,7 +26,7 @@ class GlyphAtlas {
   // spare, so that letters stay crisp between pixels and while a tween swells them.
   static int RasterSize(double pixels);
 
-  // What a text with both draws under each of its letters: the outline over the shadow, painted in one picture, so
+  // What a text with both draws under each of its glyphs: the outline over the shadow, painted in one picture, so
   // that a letter costs two quads and not three. Only such texts have them, since each pair of colours takes room of
   // its own.
   struct Edging {
@@ -38,9 +38,9 @@ class GlyphAtlas {
 
   // Starts afresh when the atlas has grown too large. Glyphs are good until the next call.
   void BeginFrame();
-  // White, with the letter, grown all round by `outline` pixels, in its alpha.
-  const Glyph& Find(char32_t letter, int size, int outline);
-  const Glyph& Find(char32_t letter, int size, const Edging& edging);
+  // White, with the glyph, grown all round by `outline` pixels, in its alpha.
+  const Glyph& Find(Fonts::GlyphId glyph, int size, int outline);
+  const Glyph& Find(Fonts::GlyphId glyph, int size, const Edging& edging);
 
  private:
   // Premultiplied pixels, and where the top left one lies from the pen, with y down.

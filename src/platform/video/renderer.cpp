@@ -765,8 +765,8 @@ void Renderer::ForEachLetter(const DrawText& text, int rasterSize, const TextPas
   std::array<Vec2, 4> uvs;
   std::array<Color, 4> colors;
   for (const TextLayout::Letter& each : layout.Letters()) {
-    const GlyphAtlas::Glyph& glyph = pass.edging ? glyphs.Find(each.code, rasterSize, *pass.edging)
-                                                 : glyphs.Find(each.code, rasterSize, pass.outline);
+    const GlyphAtlas::Glyph& glyph = pass.edging ? glyphs.Find(each.glyph, rasterSize, *pass.edging)
+                                                 : glyphs.Find(each.glyph, rasterSize, pass.outline);
     if (!glyph.texture) continue;
     const std::optional<Color> flat = pass.edging ? kWhite : pass.color ? pass.color : each.color;
     for (std::size_t i = 0; i < std::size(kCorners); ++i) {

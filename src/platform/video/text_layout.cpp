@@ -1,8 +1,14 @@
 #include "platform/video/text_layout.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <limits>
+#include <memory>
+
+#include <fribidi.h>
+#include <thai/thbrk.h>
+#include <thai/thwbrk.h>
 
 namespace trellway {
 namespace {
@@ -77,42 +83,129 @@ bool MayStartLine(char32_t previous, char32_t letter) {
   return previous == U' ' || (letter >= U'\u3041' && letter <= U'\u9fff' && letter != U'\u30fc');
 }
 
+bool IsThai(char32_t letter) { return letter >= U'\u0e00' && letter <= U'\u0e7f'; }
+
+// Thai has no blanks between words either, and its words are found in a dictionary. None when it is missing.
+ThBrk* ThaiWords() {
+  static const std::unique_ptr<ThBrk, void (*)(ThBrk*)> words(th_brk_new(nullptr), [](ThBrk* brk) {
+    if (brk) th_brk_delete(brk);
+  });
+  return words.get();
+}
+
 // How much of the spare room goes before the text; both alignments count start, middle, end.
 template <class Alignment>
 double Share(Alignment alignment) {
   return static_cast<int>(alignment) / 2.0;
 }
 
+// Texts shaped and kept at once, beyond which they are shaped afresh.
+constexpr size_t kMostShapedTexts = 2048;
+
 }  // namespace
 
 void TextLayout::Set(std::string_view text, const TextStyle& style, const Rect& box) {
-  Decode(text);
+  shaped = &Shape(text);
   const auto limit = [](double extent) { return extent > 0 ? extent : kUnlimited; };
   Fit(style, {limit(box.Size().x - 2 * style.outlineWidth), limit(box.Size().y)});
   Place(style, box);
 }
 
-void TextLayout::Decode(std::string_view text) {
-  letters.clear();
+const TextLayout::Shaped& TextLayout::Shape(std::string_view text) {
+  if (const auto found = shapedTexts.find(text); found != shapedTexts.end()) return found->second;
+  if (shapedTexts.size() >= kMostShapedTexts) shapedTexts.clear();
+  Shaped& into = shapedTexts[std::string(text)];
+  Decode(text, into);
+  FindBreaks(into);
+
+  const std::u32string& codes = into.codes;
+  std::vector<FriBidiCharType> types(codes.size());
+  std::vector<FriBidiBracketType> brackets(codes.size());
+  std::vector<FriBidiLevel> levels(codes.size());
+  for (size_t begin = 0; begin <= codes.size();) {
+    const size_t end = std::min(codes.find(U'\n', begin), codes.size());
+    const auto length = static_cast<FriBidiStrIndex>(end - begin);
+    const auto* letters = reinterpret_cast<const FriBidiChar*>(codes.data() + begin);
+    FriBidiCharType* type = types.data() + begin;
+    FriBidiLevel* level = levels.data() + begin;
+    fribidi_get_bidi_types(letters, length, type);
+    fribidi_get_bracket_types(letters, length, type, brackets.data() + begin);
+    FriBidiParType direction = FRIBIDI_PAR_ON;
+    if (fribidi_get_par_embedding_levels_ex(type, brackets.data() + begin, length, &direction, level) == 0) {
+      std::fill(level, level + length, 0);
+      direction = FRIBIDI_PAR_LTR;
+    }
+    into.paragraphs.push_back({begin, end, direction == FRIBIDI_PAR_RTL});
+    ShapeParagraph(into, into.paragraphs.back(),
+                   {reinterpret_cast<const std::uint8_t*>(levels.data()) + begin, static_cast<size_t>(length)});
+    begin = end + 1;
+  }
+  into.advances.assign(codes.size(), 0);
+  for (const Fonts::Glyph& glyph : into.glyphs) into.advances[glyph.cluster] += glyph.advance;
+  return into;
+}
+
+void TextLayout::Decode(std::string_view text, Shaped& into) const {
   std::optional<Color> color;
   while (!text.empty()) {
     if (text.front() == '<' && TakeTag(text, color)) continue;
-    const char32_t code = TakeUtf8(text);
-    if (!letters.empty()) letters.back().advance += fonts.Kerning(letters.back().code, code);
-    letters.push_back({.code = code, .color = color, .advance = fonts.Advance(code)});
+    into.codes.push_back(TakeUtf8(text));
+    into.colors.push_back(color);
+  }
+}
+
+void TextLayout::FindBreaks(Shaped& into) {
+  const std::u32string& codes = into.codes;
+  into.breaks.assign(codes.size(), false);
+  for (size_t i = 1; i < codes.size(); ++i) into.breaks[i] = MayStartLine(codes[i - 1], codes[i]);
+  ThBrk* words = ThaiWords();
+  for (size_t begin = 0; begin < codes.size() && words;) {
+    if (!IsThai(codes[begin])) {
+      ++begin;
+      continue;
+    }
+    const size_t end = std::find_if_not(codes.begin() + begin, codes.end(), IsThai) - codes.begin();
+    const std::wstring thai(codes.begin() + begin, codes.begin() + end);
+    std::vector<int> starts(thai.size());
+    const int count = th_brk_wc_find_breaks(words, thai.c_str(), starts.data(), starts.size());
+    for (int i = 0; i < count; ++i) into.breaks[begin + starts[i]] = true;
+    begin = end;
+  }
+}
+
+// Splits the paragraph where the face or the direction changes, and shapes each piece in the context of the whole.
+void TextLayout::ShapeParagraph(Shaped& into, const Paragraph& paragraph, std::span<const std::uint8_t> levels) {
+  int face = -1;
+  for (size_t i = paragraph.begin; i < paragraph.end; ++i) {
+    const int letterFace = fonts.FaceOf(into.codes[i], face);
+    const int level = levels[i - paragraph.begin];
+    if (i == paragraph.begin || letterFace != face || level != into.runs.back().level) {
+      into.runs.push_back({.begin = i, .end = i, .level = level});
+    }
+    face = letterFace;
+    into.runs.back().end = i + 1;
+    if (i + 1 < paragraph.end && fonts.FaceOf(into.codes[i + 1], face) == face &&
+        levels[i + 1 - paragraph.begin] == level) {
+      continue;
+    }
+    Run& run = into.runs.back();
+    run.firstGlyph = into.glyphs.size();
+    fonts.Shape(into.codes, run.begin, run.end, face, run.level % 2 == 1, into.glyphs);
+    run.endGlyph = into.glyphs.size();
   }
 }
 
 bool TextLayout::BreakLines(double maxWidth) {
   lines.clear();
+  const std::u32string& codes = shaped->codes;
   bool wordsAreWhole = true;
   size_t begin = 0;
   size_t lastWord = 0;
   double width = 0;
-  for (size_t i = 0; i < letters.size();) {
-    const char32_t code = letters[i].code;
-    if (i > begin && MayStartLine(letters[i - 1].code, code)) lastWord = i;
-    width += letters[i].advance;
+  for (size_t i = 0; i < codes.size();) {
+    const char32_t code = codes[i];
+    if (i > begin && shaped->breaks[i]) lastWord = i;
+    width += shaped->advances[i];
     if (code == U'\n') {
       ++i;
     } else if (width > maxWidth && code != U' ' && i > begin) {
@@ -125,16 +218,22 @@ bool TextLayout::BreakLines(double maxWidth) {
     AddLine(std::exchange(begin, i), i);
     width = 0;
   }
-  AddLine(begin, letters.size());
+  AddLine(begin, codes.size());
   return wordsAreWhole;
 }
 
 void TextLayout::AddLine(size_t begin, size_t end) {
-  Line line{begin, end};
+  Line line{.begin = begin, .end = end, .shownEnd = begin};
   double width = 0;
   for (size_t i = begin; i < end; ++i) {
-    width += letters[i].advance;
-    if (letters[i].code > U' ') line.width = width;
+    width += shaped->advances[i];
+    if (shaped->codes[i] > U' ') {
+      line.width = width;
+      line.shownEnd = i + 1;
+    }
+  }
+  for (const Paragraph& paragraph : shaped->paragraphs) {
+    if (begin >= paragraph.begin && begin <= paragraph.end) line.rightToLeft = paragraph.rightToLeft;
   }
   lines.push_back(line);
 }
@@ -154,15 +253,49 @@ void TextLayout::Fit(const TextStyle& style, const Vec2& room) {
 }
 
 void TextLayout::Place(const TextStyle& style, const Rect& box) {
+  letters.clear();
   const double top = box.max.y - (box.Size().y - Extent(style).y) * Share(style.verticalAlign);
   double baseline = top - (1 + kCapHeight) / 2 * size;  // Capitals sit in the middle of their em.
   for (const Line& line : lines) {
-    double x = box.min.x + (box.Size().x - line.width * size) * Share(style.align);
-    for (size_t i = line.begin; i < line.end; ++i) {
-      letters[i].pen = {x, baseline};
-      x += letters[i].advance * size;
-    }
+    // A text that reads from the right starts at the right.
+    const double before = line.rightToLeft ? 1 - Share(style.align) : Share(style.align);
+    PlaceLine(line, box.min.x + (box.Size().x - line.width * size) * before, baseline);
     baseline -= kLinePitch * style.lineSpacing * size;
+  }
+}
+
+void TextLayout::PlaceLine(const Line& line, double left, double baseline) {
+  visualRuns.clear();
+  int deepest = 0;
+  int shallowest = std::numeric_limits<int>::max();
+  for (const Run& run : shaped->runs) {
+    if (run.end <= line.begin || run.begin >= line.shownEnd) continue;
+    visualRuns.push_back(&run);
+    deepest = std::max(deepest, run.level);
+    shallowest = std::min(shallowest, run.level);
+  }
+  // From the deepest level to the lowest odd one, each stretch of runs at that level or deeper turns round.
+  for (int level = deepest; level >= (shallowest | 1); --level) {
+    for (auto stretch = visualRuns.begin(); stretch != visualRuns.end();) {
+      const auto isDeep = [level](const Run* run) { return run->level >= level; };
+      stretch = std::find_if(stretch, visualRuns.end(), isDeep);
+      const auto after = std::find_if_not(stretch, visualRuns.end(), isDeep);
+      std::reverse(stretch, after);
+      stretch = after;
+    }
+  }
+  double x = left;
+  for (const Run* run : visualRuns) {
+    for (size_t i = run->firstGlyph; i < run->endGlyph; ++i) {
+      const Fonts::Glyph& glyph = shaped->glyphs[i];
+      if (glyph.cluster < line.begin || glyph.cluster >= line.shownEnd) continue;
+      letters.push_back({.code = shaped->codes[glyph.cluster],
+                         .glyph = glyph.id,
+                         .color = shaped->colors[glyph.cluster],
+                         .advance = glyph.advance,
+                         .pen = Vec2{x, baseline} + glyph.offset * size});
+      x += glyph.advance * size;
+    }
   }
 }
 

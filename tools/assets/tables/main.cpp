@@ -1,8 +1,6 @@
 // Builds the "Table" folder that the game ships with: the enciphered server tables and the completed text sheets.
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <iterator>
 #include <regex>
 #include <set>
 #include <stdexcept>
@@ -38,9 +36,6 @@ void PackTables(const fs::path& sources, const fs::path& output, const std::stri
   }
 }
 
-// The fonts cannot draw these languages, so their columns get the English text.
-constexpr std::string_view kUndrawnColumns[] = {"ar", "th"};
-
 // What a translation must keep of the English: placeholders, colour spans and line breaks, in any order.
 std::multiset<std::string> Markup(const std::string& text) {
   static const std::regex markup(R"(\{[^}]*\}|\[[A-Z_]+\]|<[^>]*>|\n)");
@@ -51,15 +46,14 @@ std::multiset<std::string> Markup(const std::string& text) {
   return found;
 }
 
-// The game has no fallback of its own, so every language that it can draw needs a text of its own.
+// The game has no fallback of its own, so every language needs a text of its own.
 json CompleteRow(const std::string& key, const json& cells) {
   const std::string english = cells.value("en", "");
-  if (english.empty()) throw std::runtime_error(key + " has no English text");
+  if (english.empty()) throw std::runtime_error(fmt::format("the row {} has no English text", key));
   json row = {{"key", key}};
   for (const auto& [language, column] : TextSheet::kColumns) {
-    const bool isDrawn = std::ranges::find(kUndrawnColumns, column) == std::end(kUndrawnColumns);
-    if (isDrawn && !cells.contains(column)) throw std::runtime_error(fmt::format("{} has no text in {}", key, column));
-    row[column] = cells.value(column, english);
+    if (!cells.contains(column)) throw std::runtime_error(fmt::format("the row {} has no text in {}", key, column));
+    row[column] = cells[column];
   }
   for (const auto& [column, text] : cells.items()) {
     if (!row.contains(column)) throw std::runtime_error(fmt::format("{} has the unknown column {}", key, column));
