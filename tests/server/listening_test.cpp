@@ -1,5 +1,8 @@
 #include <future>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+
 #include "server/raw_connection.h"
 #include "server/server_test.h"
 
@@ -131,6 +134,75 @@ TEST_F(ServerListening, SavesFromManyClientsAreAllKept) {
   for (auto& save : saves) numbers.insert(save.get()["mid"]);
   EXPECT_EQ(numbers.size(), 12u);
   EXPECT_EQ(server->Table("map").size(), 14u);
+}
+
+TEST_F(ServerListening, ReadsABodyOfEveryFormAndRefusesOneItCannotTakeAtOnce) {
+  const std::string form = "Content-Type: application/x-www-form-urlencoded\r\nConnection: close\r\n";
+  const std::string chunked = form + "Transfer-Encoding: chunked\r\n";
+  const struct {
+    std::string request;
+    std::string answer;  // What the answer starts with; the whole status line or more.
+  } cases[] = {
+      {Resume(chunked, "3\r\nord\r\n4;note=1\r\ner=4\r\n0\r\nX-Checksum: 1\r\n\r\n"), "HTTP/1.1 200 OK"},
+      {Resume(chunked, "7\r\norder=4\r\n0\r\n\r\n"), "HTTP/1.1 200 OK"},
+      // Refused before any of the body has arrived.
+      {Resume(form + "Content-Length: 300000\r\n"), "HTTP/1.1 413 Payload Too Large"},
+      {Resume(chunked, "40001\r\n"), "HTTP/1.1 413 Payload Too Large"},
+      {Resume(chunked + "Content-Length: 7\r\n", "order=4"), "HTTP/1.1 400 Bad Request"},
+      {Resume(chunked, "zz\r\n"), "HTTP/1.1 400 Bad Request"},
+      {Resume(chunked, "7\r\norder=4XY0\r\n\r\n"), "HTTP/1.1 400 Bad Request"},
+      {Resume(form + "Transfer-Encoding: gzip\r\n"), "HTTP/1.1 501 Not Implemented"},
+      {Resume(form + "Expect: a-bribe\r\nContent-Length: 7\r\n"), "HTTP/1.1 417 Expectation Failed"},
+  };
+  for (const auto& [request, answer] : cases) {
+    const RawConnection connection(Port(), std::chrono::seconds(2));
+    connection.Send(request);
+    EXPECT_THAT(connection.ReadToEnd(), testing::StartsWith(answer)) << request.substr(0, 120);
+  }
+
+  // A client that waits for a go-ahead before its body gets one, and then its answer.
+  const RawConnection waiting(Port(), std::chrono::seconds(2));
+  waiting.Send(Resume(form + "Expect: 100-continue\r\nContent-Length: 7\r\n"));
+  EXPECT_EQ(waiting.ReadSome(), "HTTP/1.1 100 Continue\r\n\r\n");
+  waiting.Send("order=4");
+  EXPECT_THAT(waiting.ReadToEnd(), testing::ContainsRegex("^HTTP/1.1 200 OK.*\"order\":4"));
+}
+
+// Out of descriptors, the server can take no connection: it must neither spin on the one that waits nor lose it.
+TEST_F(ServerListening, WaitsOutALackOfDescriptorsAndThenAnswers) {
+  const auto processorTime = [] {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+  };
+  // Once before, so that nothing on the way of a request needs a descriptor for the first time, as the sanitizers'
+  // first look at a class does.
+  Ask("resume");
+  const int port = Port();
+  rlimit usual{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &usual), 0);
+  const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  close(lowestFree);
+  rlimit tight = usual;
+  tight.rlim_cur = static_cast<rlim_t>(lowestFree) + 1;  // Only the client's own socket can still be made.
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+  std::optional<RawConnection> connection;
+  try {
+    connection.emplace(port, std::chrono::seconds(3));
+  } catch (...) {
+    setrlimit(RLIMIT_NOFILE, &usual);
+    throw;
+  }
+  connection->Send(Resume("Connection: close\r\n"));
+  const auto startedAt = std::chrono::steady_clock::now();
+  const auto startTime = processorTime();
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  const auto used = processorTime() - startTime;
+  const auto passed = std::chrono::steady_clock::now() - startedAt;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &usual), 0);
+  EXPECT_LT(used, passed / 4) << "the server spins while it cannot take the connection";
+  EXPECT_THAT(connection->ReadToEnd(), testing::StartsWith("HTTP/1.1 200 OK"));
 }
 
 }  // namespace
