@@ -23,6 +23,7 @@
 #include "engine/diagnostics/log.h"
 #include "server/form_decoding.h"
 #include "server/http_status.h"
+#include "server/request_guard.h"
 #include "server/request_reader.h"
 
 namespace trellway {
@@ -243,6 +244,8 @@ class HttpListener::Server {
       setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
       auto connection = std::make_shared<Connection>();
       connection->socket = socket;
+      connection->reader =
+          RequestReader([port = port](const IncomingRequest& head) { return GuardStatus(head, port); });
       connection->deadline = Clock::now() + kRequestWait;
       waiting.push_back(std::move(connection));
     }

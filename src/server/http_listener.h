@@ -10,7 +10,8 @@ namespace trellway {
 
 // One thread reads every connection, heads and bodies alike, in one poll set; a worker takes a request only once it
 // has arrived whole, and writes its reply. So silent, slow and stalled clients cost no worker, and whatever some
-// clients do, the others keep being answered.
+// clients do, the others keep being answered. Requests that a web page could have sent through the player's browser
+// are refused as they arrive.
 class HttpListener {
  public:
   static constexpr const char* kHost = "127.0.0.1";

@@ -23,7 +23,7 @@ class ServerListening : public ServerTest {
 };
 
 std::string Resume(const std::string& headers, std::string_view body = "") {
-  return fmt::format("POST /wex_bury/resume HTTP/1.1\r\nHost: here\r\n{}\r\n{}", headers, body);
+  return fmt::format("POST /wex_bury/resume HTTP/1.1\r\nHost: localhost\r\n{}\r\n{}", headers, body);
 }
 
 TEST_F(ServerListening, RefusesAHeadThatItCannotTrust) {
@@ -203,6 +203,50 @@ TEST_F(ServerListening, WaitsOutALackOfDescriptorsAndThenAnswers) {
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &usual), 0);
   EXPECT_LT(used, passed / 4) << "the server spins while it cannot take the connection";
   EXPECT_THAT(connection->ReadToEnd(), testing::StartsWith("HTTP/1.1 200 OK"));
+}
+
+TEST_F(ServerListening, RefusesWhatAPageOfAnotherSiteSendsThroughTheBrowser) {
+  const std::string own = fmt::format("http://127.0.0.1:{}", Port());
+  const struct {
+    std::string headers;
+    std::string status;
+  } cases[] = {
+      // A name of the page's own that points at this machine for the moment.
+      {"Host: rebind.evil.example\r\n", "403 Forbidden"},
+      {"Host: 127.0.0.1.evil.example\r\n", "403 Forbidden"},
+      {"Host: 192.168.1.20:8080\r\n", "403 Forbidden"},
+      {"Host: here\r\n", "403 Forbidden"},
+      {"Host: localhost\r\nHost: localhost\r\n", "400 Bad Request"},
+      {"Host: localhost:port\r\n", "400 Bad Request"},
+      {"Host: LocalHost:1\r\n", "200 OK"},
+      {"Host: editor.localhost\r\n", "200 OK"},
+      {"Host: 127.4.5.6:80\r\n", "200 OK"},
+      {"Host: [::1]:99\r\n", "200 OK"},
+      {"", "200 OK"},
+      // A change asked for by a page that this server did not give.
+      {"Host: 127.0.0.1\r\nOrigin: http://evil.example\r\n", "403 Forbidden"},
+      {"Host: 127.0.0.1\r\nOrigin: null\r\n", "403 Forbidden"},
+      {"Host: 127.0.0.1\r\nOrigin: http://127.0.0.1:1\r\n", "403 Forbidden"},
+      {"Host: 127.0.0.1\r\nOrigin: h" + own.substr(1, 3) + "s" + own.substr(4) + "\r\n", "403 Forbidden"},
+      {"Host: 127.0.0.1\r\nOrigin: " + own + "\r\n", "200 OK"},
+      {fmt::format("Host: localhost\r\nOrigin: http://localhost:{}\r\n", Port()), "200 OK"},
+  };
+  for (const auto& [headers, status] : cases) {
+    EXPECT_EQ(StatusOf(fmt::format("POST /wex_bury/resume HTTP/1.1\r\n{}Connection: close\r\n\r\n", headers)),
+              "HTTP/1.1 " + status)
+        << headers;
+  }
+  // What changes nothing may be read from anywhere, such as a promoted title's page.
+  EXPECT_EQ(StatusOf("GET /xpm/title?code=FZWK HTTP/1.1\r\nHost: localhost\r\nOrigin: http://evil.example\r\n"
+                     "Connection: close\r\n\r\n"),
+            "HTTP/1.1 200 OK");
+
+  // A form that another site posts into the editor deletes no board.
+  EXPECT_EQ(StatusOf("POST /wex_bury/save_map HTTP/1.1\r\nHost: 127.0.0.1\r\nOrigin: http://evil.example\r\n"
+                     "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 22\r\n"
+                     "Connection: close\r\n\r\ngid=1&mid=999999&del=1"),
+            "HTTP/1.1 403 Forbidden");
+  EXPECT_EQ(server->Table("map").size(), 2u);
 }
 
 }  // namespace
