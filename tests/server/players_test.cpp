@@ -72,5 +72,25 @@ TEST_F(ServerPlayers, TheRemainingCommandsAnswerInTheirOwnShapes) {
   EXPECT_EQ(Ask("m_json_lang.php", {{"lang", "EN"}})["m_SPEC_LANG"]["result"], "success");
 }
 
+TEST_F(ServerPlayers, AFieldLongerThanTheGameSendsIsRefusedAndNeverStored) {
+  const std::string deviceId = "0123456789abcdef0123456789abcdef";
+  for (int count = 0; count < 20; ++count) {
+    const auto reply = Post("game_start", {{"device_id", std::string(250'000, 'd')}, {"gid", "1"}});
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 413);
+  }
+  const Json refused = Ask(
+      "payment", {{"device_id", deviceId}, {"order_id", std::string(300, 'p')}, {"price", "299"}, {"receipt", "r"}});
+  EXPECT_EQ(refused["m_PAYMENT"]["error"], 413);
+  const auto save = Client().Post(
+      "/wex_bury/canvas/save", Json{{"access_token", "t"}, {"user_data", {{"etc_1", std::string(20'000, 'e')}}}}.dump(),
+      "application/json");
+  EXPECT_EQ(save->status, 413);
+  // What the game sends is taken.
+  EXPECT_EQ(Ask("game_start", {{"device_id", deviceId}, {"gid", "1"}})["m_PLAY"]["result"], "success");
+  server.reset();
+  EXPECT_LT(DatabaseBytes().size(), 100'000u);
+}
+
 }  // namespace
 }  // namespace trellway

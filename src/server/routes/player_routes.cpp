@@ -11,6 +11,9 @@ namespace {
 
 using nlohmann::json;
 
+// A cloud save is a flat record of a few dozen numbers and one short list of counters.
+constexpr std::size_t kMaxCloudSaveBytes = 16 * 1024;
+
 json Acknowledge(ServerContext&, const ServerRequest&) { return json::object(); }
 
 json GameStart(ServerContext& context, const ServerRequest& request) {
@@ -83,8 +86,10 @@ json SaveUserData(ServerContext& context, const ServerRequest& request) {
   if (!record.is_object() || !std::all_of(record.begin(), record.end(), std::mem_fn(&json::is_primitive))) {
     throw RequestError("user_data must be a flat record");
   }
+  const std::string stored = record.dump();
+  if (stored.size() > kMaxCloudSaveBytes) throw RequestError("user_data is too large", RequestError::kTooLarge);
   context.database.Run("INSERT OR REPLACE INTO cloud_saves VALUES (?, ?)",
-                       {AccountOf(body.value("access_token", "")), record.dump()});
+                       {AccountOf(body.value("access_token", "")), stored});
   return json::object();
 }
 
