@@ -54,14 +54,15 @@ json ReadUserNotice(ServerContext& context, const ServerRequest& request) {
   return json::object();
 }
 
-// There is no store to ask here, so a payment stands when it names a product, a price and a receipt.
+// There is no store to ask here, so a payment stands when it names a product, a price and a receipt. A receipt that
+// was checked before is accepted again and kept once.
 json Payment(ServerContext& context, const ServerRequest& request) {
   const std::string product = request.Text("order_id");
   const std::string receipt = request.Text("receipt");
   const int price = request.Number("price");
   if (product.empty() || receipt.empty() || price < 0)
     throw RequestError("A payment needs a product, a price and a receipt");
-  context.database.Run("INSERT INTO payments VALUES (?, ?, ?, ?)",
+  context.database.Run("INSERT OR IGNORE INTO payments VALUES (?, ?, ?, ?)",
                        {request.Text("device_id"), product, price, Sha256Hex(receipt)});
   return {{"m_PAYMENT", SuccessBlock(json::object())}};
 }
