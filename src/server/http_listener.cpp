@@ -32,7 +32,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kWorkerThreads = 4;
-// Past this many open connections, more wait in the kernel's queue until one of them ends.
+// Past this many open connections, a new one takes the place of one that has waited longest, so that however many
+// idle ones a client opens, the next one is read at once.
 constexpr std::size_t kMaxConnections = 128;
 // Taken from the queue of new connections in one go, so that a flood of them cannot keep the others waiting.
 constexpr std::size_t kMaxAcceptsAtOnce = kMaxConnections;
@@ -178,7 +179,7 @@ class HttpListener::Server {
     while (!Stopping()) {
       TakeHandedBack();
       const auto now = Clock::now();
-      const bool accepting = now >= retryAt && waiting.size() + busy < kMaxConnections;
+      const bool accepting = now >= retryAt && (waiting.size() + busy < kMaxConnections || !waiting.empty());
       polled.clear();
       polled.push_back({.fd = wake, .events = POLLIN, .revents = 0});
       polled.push_back({.fd = accepting ? listening : -1, .events = POLLIN, .revents = 0});
@@ -229,7 +230,7 @@ class HttpListener::Server {
 
   void AcceptAll() {
     for (std::size_t accepted = 0; accepted < kMaxAcceptsAtOnce; ++accepted) {
-      if (waiting.size() + busy >= kMaxConnections) return;
+      if (waiting.size() + busy >= kMaxConnections && waiting.empty()) return;  // Each is being answered.
       const int socket = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
       if (socket < 0) {
         if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
@@ -240,6 +241,7 @@ class HttpListener::Server {
         return;
       }
       acceptFailures.Succeeded();
+      if (waiting.size() + busy >= kMaxConnections) MakeRoom();
       const int on = 1;
       setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
       auto connection = std::make_shared<Connection>();
@@ -247,8 +249,26 @@ class HttpListener::Server {
       connection->reader =
           RequestReader([port = port](const IncomingRequest& head) { return GuardStatus(head, port); });
       connection->deadline = Clock::now() + kRequestWait;
-      waiting.push_back(std::move(connection));
+      // Its request may be there already: if so, it is on its way before the next connection can make room.
+      if (Receive(connection)) waiting.push_back(std::move(connection));
     }
+  }
+
+  // Hangs up on the connection that has waited longest, one that has sent nothing if there is one.
+  void MakeRoom() {
+    const auto longest = [this](bool silentOnly) {
+      auto found = waiting.end();
+      for (auto it = waiting.begin(); it != waiting.end(); ++it) {
+        if (silentOnly && !(*it)->reader.Empty()) continue;
+        if (found == waiting.end() || (*it)->deadline < (*found)->deadline) found = it;
+      }
+      return found;
+    };
+    auto evicted = longest(true);
+    if (evicted == waiting.end()) evicted = longest(false);
+    if (evicted == waiting.end()) return;
+    close((*evicted)->socket);
+    waiting.erase(evicted);
   }
 
   // False when the connection has left the poll set, to a worker or closed.
