@@ -356,6 +356,7 @@ class HttpListener::Server {
       Wake();
     } else {
       close(connection->socket);
+      Wake();  // There is room for one more connection.
     }
   }
 

@@ -249,5 +249,26 @@ TEST_F(ServerListening, RefusesWhatAPageOfAnotherSiteSendsThroughTheBrowser) {
   EXPECT_EQ(server->Table("map").size(), 2u);
 }
 
+TEST_F(ServerListening, TakesConnectionsAgainOnceAllThatItHeldAreAnswered) {
+  constexpr int kHeld = 128;  // As many as it keeps open at once.
+  std::promise<void> release;
+  server->SetRequestFilter(
+      [released = release.get_future().share()](const ServerRequest& request) -> std::optional<ServerReply> {
+        if (request.Command() == "resume") released.wait();
+        return std::nullopt;
+      });
+  std::vector<std::unique_ptr<RawConnection>> held;
+  for (int count = 0; count < kHeld; ++count) {
+    held.push_back(std::make_unique<RawConnection>(Port()));
+    held.back()->Send(Resume("Connection: close\r\n"));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // For each request to be read.
+  release.set_value();
+  for (const auto& connection : held) EXPECT_THAT(connection->ReadToEnd(), testing::StartsWith("HTTP/1.1 200 OK"));
+  httplib::Client client = Client();
+  client.set_read_timeout(2);
+  EXPECT_TRUE(client.Post("/wex_bury/game_data", Form{{"patch", "1"}, {"data_info", ""}}));
+}
+
 }  // namespace
 }  // namespace trellway
