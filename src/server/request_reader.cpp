@@ -194,8 +194,12 @@ bool RequestReader::ReadSizedBody() {
 }
 
 bool RequestReader::ReadChunkSize() {
+  const std::size_t start = at;
   const auto line = NextLine(received, at);
-  if (!line) return received.size() - at > kMaxChunkSizeLine && Refuse(http_status::kBadRequest);
+  if (std::min(received.find('\n', start), received.size()) - start > kMaxChunkSizeLine) {
+    return Refuse(http_status::kBadRequest);
+  }
+  if (!line) return false;
   const auto size = Number(Trimmed(line->substr(0, line->find(';'))), kHexBase);
   if (!size) return Refuse(http_status::kBadRequest);
   if (request.body.size() + *size > kMaxBodyBytes) return RefuseBody();

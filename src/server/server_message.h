@@ -1,4 +1,4 @@
-// A request to the local server and its reply, apart from the HTTP library.
+// A request to the local server and its reply, as its routes see them.
 #pragma once
 
 #include <map>
