@@ -7,7 +7,6 @@
 #include <list>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <thread>
 #include <vector>
 
@@ -21,7 +20,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "server/request_framing.h"
+#include "engine/diagnostics/log.h"
+#include "server/form_decoding.h"
+#include "server/http_status.h"
+#include "server/request_guard.h"
+#include "server/request_reader.h"
 
 namespace trellway {
 namespace {
@@ -29,206 +32,66 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kWorkerThreads = 4;
-// Past this many open connections, more wait in the kernel's queue until one of them ends.
+// Past this many open connections, a new one takes the place of one that has waited longest, so that however many
+// idle ones a client opens, the next one is read at once.
 constexpr std::size_t kMaxConnections = 128;
+// Taken from the queue of new connections in one go, so that a flood of them cannot keep the others waiting.
+constexpr std::size_t kMaxAcceptsAtOnce = kMaxConnections;
 // For the whole of a request, from the connection's start or the end of its last reply; then it is hung up on.
 constexpr auto kRequestWait = std::chrono::seconds(5);
-// For the rest of a body that streams in, and for the whole of a reply.
-constexpr auto kTransferWait = std::chrono::seconds(5);
+// For the whole of a reply.
+constexpr auto kReplyWait = std::chrono::seconds(5);
 // For a refused client to see its answer before the connection is closed.
 constexpr auto kRefusalLinger = std::chrono::seconds(1);
+// After a failure to take or wait for connections, such as running out of descriptors: the time until the next try.
+constexpr auto kRetryPause = std::chrono::milliseconds(100);
 constexpr std::size_t kReadChunk = 16 * 1024;
+constexpr std::string_view kGoAhead = "HTTP/1.1 100 Continue\r\n\r\n";
+constexpr std::string_view kFormType = "application/x-www-form-urlencoded";
 
 struct Connection {
   int socket = -1;
-  std::string received;  // Not yet served.
+  RequestReader reader;
   Clock::time_point deadline;
   bool peerDone = false;  // The client will send nothing more.
   bool refused = false;   // Its answer is sent; what still comes is thrown away.
 };
 
-// True when the socket is ready for `events`, or broken, before the deadline.
-bool AwaitSocket(int socket, short events, Clock::time_point deadline) {
-  for (;;) {
+// Sends all of it before the deadline. False when the connection broke, or the client stopped reading.
+bool SendAll(int socket, std::string_view bytes, Clock::time_point deadline) {
+  while (!bytes.empty()) {
+    const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (sent > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(sent));
+      continue;
+    }
+    if (sent < 0 && errno == EINTR) continue;
+    if (sent == 0 || errno != EAGAIN) return false;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) return false;
-    pollfd polled{.fd = socket, .events = events, .revents = 0};
-    const int ready = poll(&polled, 1, static_cast<int>(left.count()));
-    if (ready > 0) return true;
-    if (ready < 0 && errno != EINTR) return false;
+    pollfd polled{.fd = socket, .events = POLLOUT, .revents = 0};
+    if (poll(&polled, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) return false;
   }
+  return true;
 }
 
-void GetAddress(int socket, bool peer, std::string& ip, int& port) {
-  sockaddr_in address{};
-  socklen_t size = sizeof address;
-  const int got = peer ? getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size)
-                       : getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
-  if (got != 0) return;
-  char text[INET_ADDRSTRLEN] = {};
-  inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
-  ip = text;
-  port = ntohs(address.sin_port);
+std::string ReplyHead(int status, std::string_view contentType, std::size_t length, bool closing) {
+  std::string head = fmt::format("HTTP/1.1 {} {}\r\n", status, http_status::Reason(status));
+  if (!contentType.empty()) head += fmt::format("Content-Type: {}\r\n", contentType);
+  head += fmt::format("Content-Length: {}\r\n{}\r\n", length, closing ? "Connection: close\r\n" : "");
+  return head;
 }
 
-// One request of a connection: the bytes that have arrived, then, for a body that streams in, the socket.
-class RequestStream : public httplib::Stream {
- public:
-  RequestStream(const Connection& connection, std::size_t available, bool whole)
-      : connection(connection), available(available), whole(whole), readDeadline(Clock::now() + kTransferWait) {}
-
-  bool is_readable() const override {
-    return offset < available || (!whole && AwaitSocket(connection.socket, POLLIN, readDeadline));
-  }
-
-  bool is_writable() const override { return AwaitSocket(connection.socket, POLLOUT, WriteDeadline()); }
-
-  ssize_t read(char* data, size_t size) override {
-    if (offset < available) {
-      const std::size_t taken = std::min(size, available - offset);
-      std::memcpy(data, connection.received.data() + offset, taken);
-      offset += taken;
-      return static_cast<ssize_t>(taken);
-    }
-    if (whole) return 0;  // The request ends here, whatever follows it.
-    for (;;) {
-      if (!AwaitSocket(connection.socket, POLLIN, readDeadline)) return -1;
-      const ssize_t got = recv(connection.socket, data, size, 0);
-      if (got >= 0 || (errno != EAGAIN && errno != EINTR)) return got;
-    }
-  }
-
-  ssize_t write(const char* data, size_t size) override {
-    for (;;) {
-      if (!AwaitSocket(connection.socket, POLLOUT, WriteDeadline())) return -1;
-      const ssize_t sent = send(connection.socket, data, size, MSG_NOSIGNAL);
-      if (sent >= 0 || (errno != EAGAIN && errno != EINTR)) return sent;
-    }
-  }
-
-  void get_remote_ip_and_port(std::string& ip, int& port) const override {
-    GetAddress(connection.socket, true, ip, port);
-  }
-  void get_local_ip_and_port(std::string& ip, int& port) const override {
-    GetAddress(connection.socket, false, ip, port);
-  }
-  socket_t socket() const override { return connection.socket; }
-
- private:
-  // From the first byte of the reply, which the handler may be slow to give.
-  Clock::time_point WriteDeadline() const {
-    if (!writeDeadline) writeDeadline = Clock::now() + kTransferWait;
-    return *writeDeadline;
-  }
-
-  const Connection& connection;
-  const std::size_t available;
-  const bool whole;
-  const Clock::time_point readDeadline;
-  std::size_t offset = 0;
-  mutable std::optional<Clock::time_point> writeDeadline;
-};
-
-int HexDigit(char digit) {
-  if (digit >= '0' && digit <= '9') return digit - '0';
-  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(digit)));
-  return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
-}
-
-// Undoes a form's escapes: "%41" is "A" and "+" a space; a "%" that starts no escape stands for itself.
-std::string Decoded(std::string_view text) {
-  constexpr int kHexBase = 16;
-  std::string decoded;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const int high = at + 2 < text.size() && text[at] == '%' ? HexDigit(text[at + 1]) : -1;
-    const int low = high >= 0 ? HexDigit(text[at + 2]) : -1;
-    if (low >= 0) {
-      decoded += static_cast<char>(high * kHexBase + low);
-      at += 2;
-    } else {
-      decoded += text[at] == '+' ? ' ' : text[at];
-    }
-  }
-  return decoded;
-}
-
-// Adds the fields of an "a=1&b=2" form; the first of two fields of one name is kept.
-void ReadForm(std::string_view form, std::map<std::string, std::string>& fields) {
-  while (!form.empty()) {
-    const std::size_t end = std::min(form.find('&'), form.size());
-    const std::string_view pair = form.substr(0, end);
-    form.remove_prefix(std::min(end + 1, form.size()));
-    const std::size_t equals = std::min(pair.find('='), pair.size());
-    if (equals == 0) continue;
-    fields.emplace(Decoded(pair.substr(0, equals)), Decoded(pair.substr(std::min(equals + 1, pair.size()))));
-  }
-}
-
-ServerRequest ToServerRequest(const httplib::Request& received) {
-  return {.method = received.method, .path = received.path, .fields = {received.params.begin(), received.params.end()}};
-}
-
-// The library's own form reader stops at 8 KB, which a store receipt can pass. False when the body was cut short.
-bool ReadBody(const httplib::Request& received, const httplib::ContentReader& reader, ServerRequest& request) {
-  if (received.is_multipart_form_data()) return false;
-  // Such a request has no body, but the library would wait for one.
-  if (!received.has_header("Content-Length") && !received.has_header("Transfer-Encoding")) return true;
-  // A body that is too large is still read to its end, or its sender would never get to see the refusal.
-  const bool complete = reader([&request](const char* data, std::size_t size) {
-    request.oversized = request.oversized || request.body.size() + size > RequestFraming::kMaxBodyBytes;
-    if (!request.oversized) request.body.append(data, size);
-    return true;
-  });
-  if (!request.oversized &&
-      received.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
-    ReadForm(request.body, request.fields);
-  }
-  return complete;
-}
-
-// Set on a worker's thread by a reply that is to be cut short: the library would keep the connection open, and its
-// client waiting for the rest.
-thread_local bool breakConnection = false;
-
-void Send(const ServerReply& reply, httplib::Response& response) {
-  response.status = reply.status;
-  if (reply.dropped) {
-    breakConnection = true;
-    response.set_content_provider(1, reply.contentType,
-                                  [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
-  } else {
-    response.set_content(reply.body, reply.contentType);
-  }
-}
-
-// The library's request reader, router and reply writer, over a stream that this listener gives it.
-class RequestServer : public httplib::Server {
- public:
-  explicit RequestServer(const HttpListener::Handler& handler) {
-    set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(kRequestWait).count());
-    Get(".*", [handler](const httplib::Request& received, httplib::Response& response) {
-      Send(handler(ToServerRequest(received)), response);
-    });
-    Post(".*", [handler](const httplib::Request& received, httplib::Response& response,
-                         const httplib::ContentReader& reader) {
-      ServerRequest request = ToServerRequest(received);
-      Send(ReadBody(received, reader, request) ? handler(request) : ServerReply{.status = RequestError::kMalformed},
-           response);
-    });
-  }
-
-  // False when the connection is broken; `closed` tells whether the client asked to end it.
-  bool Serve(httplib::Stream& stream, bool lastRequest, bool& closed) {
-    // Compressing for a loopback connection would only cost time.
-    return process_request(stream, lastRequest, closed,
-                           [](httplib::Request& request) { request.headers.erase("Accept-Encoding"); });
-  }
-};
-
-std::string Refusal(int status) {
-  constexpr int kHeadTooLarge = 431;
-  return fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status,
-                     status == kHeadTooLarge ? "Request Header Fields Too Large" : "Bad Request");
+ServerRequest ToServerRequest(IncomingRequest received) {
+  ServerRequest request{.method = std::move(received.method)};
+  const std::string_view target = received.target;
+  const std::size_t query = std::min(target.find('?'), target.size());
+  request.path = Unescaped(target.substr(0, query), false);
+  ReadForm(target.substr(std::min(query + 1, target.size())), request.fields);
+  const std::string* type = received.Header("Content-Type");
+  if (type && type->starts_with(kFormType)) ReadForm(received.body, request.fields);
+  request.body = std::move(received.body);
+  return request;
 }
 
 // A non-blocking socket that listens on the loopback address, or -1.
@@ -248,17 +111,48 @@ int ListenOn(int wantedPort) {
   return -1;
 }
 
+int LocalPort(int socket) {
+  sockaddr_in address{};
+  socklen_t size = sizeof address;
+  return getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0 ? ntohs(address.sin_port) : 0;
+}
+
+// Logs the first failure of a run of them, and the end of the run.
+class FailureRun {
+ public:
+  explicit FailureRun(std::string_view what) : what(what) {}
+
+  void Failed(int error) {
+    if (!std::exchange(failing, true)) {
+      LogError("The local server cannot {} ({}); it tries again every {} ms", what, std::strerror(error),
+               kRetryPause.count());
+    }
+  }
+
+  void Succeeded() {
+    if (std::exchange(failing, false)) LogInfo("The local server can {} again", what);
+  }
+
+ private:
+  std::string_view what;
+  bool failing = false;
+};
+
 }  // namespace
 
 class HttpListener::Server {
  public:
-  Server(int wantedPort, const Handler& handler) : requests(handler), listening(ListenOn(wantedPort)) {
+  Server(int wantedPort, Handler handler) : handler(std::move(handler)), listening(ListenOn(wantedPort)) {
     if (listening < 0) {
       throw std::runtime_error(fmt::format("Cannot listen on {}:{}; is the port taken?", kHost, wantedPort));
     }
-    std::string ip;
-    GetAddress(listening, false, ip, port);
+    port = LocalPort(listening);
     wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (wake < 0) {
+      const int error = errno;
+      close(listening);
+      throw std::runtime_error(fmt::format("Cannot start the local server: {}", std::strerror(error)));
+    }
     workers.emplace(kWorkerThreads);
     loop = std::thread([this] { Run(); });
   }
@@ -267,7 +161,6 @@ class HttpListener::Server {
     {
       const std::lock_guard lock(mutex);
       stopping = true;
-      for (int socket : serving) shutdown(socket, SHUT_RD);
     }
     Wake();
     loop.join();
@@ -283,52 +176,99 @@ class HttpListener::Server {
 
   void Run() {
     std::vector<pollfd> polled;
-    for (;;) {
+    while (!Stopping()) {
       TakeHandedBack();
+      const auto now = Clock::now();
+      const bool accepting = now >= retryAt && (waiting.size() + busy < kMaxConnections || !waiting.empty());
       polled.clear();
       polled.push_back({.fd = wake, .events = POLLIN, .revents = 0});
-      const bool room = waiting.size() + busy < kMaxConnections;
-      polled.push_back({.fd = room ? listening : -1, .events = POLLIN, .revents = 0});
-      Clock::time_point next = Clock::time_point::max();
+      polled.push_back({.fd = accepting ? listening : -1, .events = POLLIN, .revents = 0});
+      Clock::time_point next = now < retryAt ? retryAt : Clock::time_point::max();
       for (const Shared& connection : waiting) {
         polled.push_back({.fd = connection->socket, .events = POLLIN, .revents = 0});
         next = std::min(next, connection->deadline);
       }
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now());
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - now);
       const int timeout = next == Clock::time_point::max() ? -1 : static_cast<int>(std::max<long>(left.count(), 0));
-      if (poll(polled.data(), polled.size(), timeout) < 0 && errno != EINTR) break;
-      {
-        const std::lock_guard lock(mutex);
-        if (stopping) break;
+      if (poll(polled.data(), polled.size(), timeout) < 0) {
+        if (errno != EINTR) {
+          waitFailures.Failed(errno);
+          std::this_thread::sleep_for(kRetryPause);
+        }
+        HangUpOnLate();
+        continue;
       }
+      waitFailures.Succeeded();
+      if (Stopping()) break;
       std::uint64_t wakes = 0;
-      if (polled[0].revents) (void)!::read(wake, &wakes, sizeof wakes);
+      if (polled[0].revents) (void)!::read(wake, &wakes, sizeof wakes);  // Only to clear it.
       std::size_t index = 2;
       for (auto it = waiting.begin(); it != waiting.end(); ++index) {
         const bool keep = polled[index].revents == 0 || Receive(*it);
         it = keep ? std::next(it) : waiting.erase(it);
       }
-      const auto now = Clock::now();
-      std::erase_if(waiting, [now](const Shared& connection) {
-        if (connection->deadline > now) return false;
-        close(connection->socket);
-        return true;
-      });
+      HangUpOnLate();
       if (polled[1].revents) AcceptAll();
     }
     for (const Shared& connection : waiting) close(connection->socket);
     close(listening);
   }
 
+  bool Stopping() {
+    const std::lock_guard lock(mutex);
+    return stopping;
+  }
+
+  void HangUpOnLate() {
+    const auto now = Clock::now();
+    std::erase_if(waiting, [now](const Shared& connection) {
+      if (connection->deadline > now) return false;
+      close(connection->socket);
+      return true;
+    });
+  }
+
   void AcceptAll() {
-    while (waiting.size() + busy < kMaxConnections) {
+    for (std::size_t accepted = 0; accepted < kMaxAcceptsAtOnce; ++accepted) {
+      if (waiting.size() + busy >= kMaxConnections && waiting.empty()) return;  // Each is being answered.
       const int socket = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-      if (socket < 0) return;
+      if (socket < 0) {
+        if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+          // The connection stays queued, and the listening socket readable: left alone for a while, not polled.
+          acceptFailures.Failed(errno);
+          retryAt = Clock::now() + kRetryPause;
+        }
+        return;
+      }
+      acceptFailures.Succeeded();
+      if (waiting.size() + busy >= kMaxConnections) MakeRoom();
       const int on = 1;
       setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-      waiting.push_back(
-          std::make_shared<Connection>(Connection{.socket = socket, .deadline = Clock::now() + kRequestWait}));
+      auto connection = std::make_shared<Connection>();
+      connection->socket = socket;
+      connection->reader =
+          RequestReader([port = port](const IncomingRequest& head) { return GuardStatus(head, port); });
+      connection->deadline = Clock::now() + kRequestWait;
+      // Its request may be there already: if so, it is on its way before the next connection can make room.
+      if (Receive(connection)) waiting.push_back(std::move(connection));
     }
+  }
+
+  // Hangs up on the connection that has waited longest, one that has sent nothing if there is one.
+  void MakeRoom() {
+    const auto longest = [this](bool silentOnly) {
+      auto found = waiting.end();
+      for (auto it = waiting.begin(); it != waiting.end(); ++it) {
+        if (silentOnly && !(*it)->reader.Empty()) continue;
+        if (found == waiting.end() || (*it)->deadline < (*found)->deadline) found = it;
+      }
+      return found;
+    };
+    auto evicted = longest(true);
+    if (evicted == waiting.end()) evicted = longest(false);
+    if (evicted == waiting.end()) return;
+    close((*evicted)->socket);
+    waiting.erase(evicted);
   }
 
   // False when the connection has left the poll set, to a worker or closed.
@@ -336,64 +276,87 @@ class HttpListener::Server {
     char chunk[kReadChunk];
     const ssize_t got = recv(connection->socket, chunk, sizeof chunk, 0);
     if (got < 0 && (errno == EAGAIN || errno == EINTR)) return true;
-    if (got < 0 || (got == 0 && (connection->refused || connection->received.empty()))) {
+    if (got < 0 || (got == 0 && (connection->refused || connection->reader.Empty()))) {
       close(connection->socket);
       return false;
     }
-    if (connection->refused) return true;
     if (got == 0) connection->peerDone = true;
-    connection->received.append(chunk, static_cast<std::size_t>(got));
+    if (connection->refused) return true;
+    connection->reader.Append({chunk, static_cast<std::size_t>(got)});
     return Advance(connection);
   }
 
-  // Hands a connection that holds a request to a worker. False when it has left the poll set.
+  // Answers what the connection's bytes call for. False when it has left the poll set.
   bool Advance(const Shared& connection) {
-    const RequestFraming framing = RequestFraming::Of(connection->received);
-    switch (framing.kind) {
-      case RequestFraming::Kind::kPartial:
+    const RequestReader::Step step = connection->reader.Advance();
+    switch (step) {
+      case RequestReader::Step::kGoAhead:
+        // So short that it fits whatever is left of a new connection's buffer.
+        (void)!send(connection->socket, kGoAhead.data(), kGoAhead.size(), MSG_NOSIGNAL);
+        [[fallthrough]];
+      case RequestReader::Step::kMore:
         if (!connection->peerDone) return true;
         close(connection->socket);
         return false;
-      case RequestFraming::Kind::kRefused: {
-        const std::string refusal = Refusal(framing.status);
+      case RequestReader::Step::kRefused: {
+        const std::string refusal = ReplyHead(connection->reader.Status(), "", 0, true);
         (void)!send(connection->socket, refusal.data(), refusal.size(), MSG_NOSIGNAL);
         shutdown(connection->socket, SHUT_WR);
         connection->refused = true;
-        connection->received.clear();
         connection->deadline = Clock::now() + kRefusalLinger;
         if (!connection->peerDone) return true;
         close(connection->socket);
         return false;
       }
-      default:
-        ++busy;
-        workers->enqueue([this, connection, framing] { Serve(connection, framing); });
-        return false;
+      case RequestReader::Step::kWhole:
+      case RequestReader::Step::kTooLarge:
+        break;
     }
+    ++busy;
+    const bool tooLarge = step == RequestReader::Step::kTooLarge;
+    workers->enqueue(
+        [this, connection, tooLarge, request = connection->reader.Take()] { Serve(connection, request, tooLarge); });
+    return false;
   }
 
-  void Serve(const Shared& connection, const RequestFraming& framing) {
-    {
-      const std::lock_guard lock(mutex);
-      serving.insert(connection->socket);
-      if (stopping) shutdown(connection->socket, SHUT_RD);
+  // A request whose body was too large to take is answered at once, by its route, and the rest thrown away.
+  void Serve(const Shared& connection, const IncomingRequest& received, bool tooLarge) {
+    // A client that has stopped sending gets an answer to each request that it sent whole, and then no more.
+    const bool closing = tooLarge || !received.keepAlive || (connection->peerDone && connection->reader.Empty());
+    ServerReply reply;
+    try {
+      ServerRequest request = ToServerRequest(received);
+      request.oversized = tooLarge;
+      reply = handler(request);
+    } catch (const std::exception& error) {
+      LogError("The local server failed on {}: {}", received.target.substr(0, received.target.find('?')), error.what());
+      reply = {.status = http_status::kServerFault, .contentType = "", .body = ""};
     }
-    const bool whole = framing.kind == RequestFraming::Kind::kWhole;
-    const bool lastRequest = !whole || connection->peerDone;
-    bool closed = false;
-    RequestStream stream(*connection, whole ? framing.length : connection->received.size(), whole);
-    const bool answered = requests.Serve(stream, lastRequest, closed);
-    const bool served = !std::exchange(breakConnection, false) && answered;
+    const auto deadline = Clock::now() + kReplyWait;
+    bool sent = false;
+    if (reply.dropped) {
+      // The client sees a reply begin and break off.
+      (void)SendAll(connection->socket, ReplyHead(reply.status, reply.contentType, 1, true), deadline);
+    } else {
+      std::string bytes = ReplyHead(reply.status, reply.contentType, reply.body.size(), closing);
+      bytes += reply.body;
+      sent = SendAll(connection->socket, bytes, deadline);
+    }
     const std::lock_guard lock(mutex);
-    serving.erase(connection->socket);
     --busy;
-    if (served && !closed && !lastRequest && !stopping) {
-      connection->received.erase(0, framing.length);
+    if (sent && tooLarge && !stopping) {
+      shutdown(connection->socket, SHUT_WR);
+      connection->refused = true;
+      connection->deadline = Clock::now() + kRefusalLinger;
+      handedBack.push_back(connection);
+      Wake();
+    } else if (sent && !closing && !stopping) {
       connection->deadline = Clock::now() + kRequestWait;
       handedBack.push_back(connection);
       Wake();
     } else {
       close(connection->socket);
+      Wake();  // There is room for one more connection.
     }
   }
 
@@ -405,30 +368,32 @@ class HttpListener::Server {
     }
     // The next request may have come along with the last.
     for (const Shared& connection : taken) {
-      if (Advance(connection)) waiting.push_back(connection);
+      if (connection->refused || Advance(connection)) waiting.push_back(connection);
     }
   }
 
-  void Wake() {
-    const std::uint64_t one = 1;
-    (void)!::write(wake, &one, sizeof one);
-  }
+  // A write to an event counter fails only when it would overflow, and a wake-up is due then anyway.
+  void Wake() { (void)!::write(wake, &kOne, sizeof kOne); }
 
-  RequestServer requests;
+  static constexpr std::uint64_t kOne = 1;
+
+  const Handler handler;
   int listening = -1;
   int port = 0;
   int wake = -1;
-  std::list<Shared> waiting;  // Only the loop's thread sees them.
+  std::list<Shared> waiting;  // Only the loop's thread sees them, and what follows down to the mutex.
+  Clock::time_point retryAt;  // Of accepting, after a failure.
+  FailureRun acceptFailures{"take a new connection"};
+  FailureRun waitFailures{"wait for its connections"};
   std::atomic<std::size_t> busy = 0;
   std::mutex mutex;  // Guards what follows.
   bool stopping = false;
-  std::set<int> serving;
   std::vector<Shared> handedBack;
   std::optional<httplib::ThreadPool> workers;  // Made once listening, since it must be shut down.
   std::thread loop;
 };
 
-HttpListener::HttpListener(int port, Handler handler) : server(std::make_unique<Server>(port, handler)) {}
+HttpListener::HttpListener(int port, Handler handler) : server(std::make_unique<Server>(port, std::move(handler))) {}
 
 HttpListener::~HttpListener() = default;
 

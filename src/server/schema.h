@@ -35,6 +35,10 @@ CREATE TABLE IF NOT EXISTS payments (
   price INTEGER NOT NULL,  -- US cents.
   receipt_digest TEXT NOT NULL
 );
+-- One payment a receipt: a check that is sent again, as when a purchase is checked again at the next start, is the
+-- same payment. Files from before this rule keep the first of each.
+DELETE FROM payments WHERE rowid NOT IN (SELECT min(rowid) FROM payments GROUP BY receipt_digest);
+CREATE UNIQUE INDEX IF NOT EXISTS payments_by_receipt ON payments (receipt_digest);
 CREATE TABLE IF NOT EXISTS cloud_saves (
   token_digest TEXT PRIMARY KEY,
   user_data TEXT NOT NULL

@@ -1,4 +1,4 @@
-// A request to the local server and its reply, apart from the HTTP library.
+// A request to the local server and its reply, as its routes see them.
 #pragma once
 
 #include <map>
@@ -8,6 +8,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "server/http_status.h"
+
 namespace trellway {
 
 constexpr std::string_view kGameServerPath = "/wex_bury/";
@@ -15,11 +17,11 @@ constexpr std::string_view kGameServerPath = "/wex_bury/";
 // Refuses the request being served: it is answered with this status and reason, and changes nothing.
 class RequestError : public std::runtime_error {
  public:
-  static constexpr int kMalformed = 400;
-  static constexpr int kForbidden = 403;
-  static constexpr int kNotFound = 404;
-  static constexpr int kTooLarge = 413;
-  static constexpr int kServerFault = 500;
+  static constexpr int kMalformed = http_status::kBadRequest;
+  static constexpr int kForbidden = http_status::kForbidden;
+  static constexpr int kNotFound = http_status::kNotFound;
+  static constexpr int kTooLarge = http_status::kContentTooLarge;
+  static constexpr int kServerFault = http_status::kServerFault;
 
   explicit RequestError(const std::string& reason, int status = kMalformed) : runtime_error(reason), status(status) {}
 
@@ -40,7 +42,7 @@ struct ServerRequest {
   std::string path;
   std::map<std::string, std::string> fields;  // Of the query and the form together.
   std::string body;
-  bool oversized = false;  // The body was too large to keep.
+  bool oversized = false;  // The body was too large to take, and is not here.
 };
 
 struct ServerReply {
@@ -48,7 +50,7 @@ struct ServerReply {
   // The connection breaks before the reply is complete.
   static ServerReply Dropped() { return {.dropped = true}; }
 
-  int status = 200;
+  int status = http_status::kOk;
   std::string contentType = "application/json";
   std::string body;
   bool dropped = false;

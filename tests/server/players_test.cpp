@@ -1,3 +1,4 @@
+#include "server/database.h"
 #include "server/server_test.h"
 
 namespace trellway {
@@ -70,6 +71,52 @@ TEST_F(ServerPlayers, TheRemainingCommandsAnswerInTheirOwnShapes) {
   Ask("game_end", play);
   EXPECT_EQ(Ask("resume", {{"order", "5"}})["order"], 5);
   EXPECT_EQ(Ask("m_json_lang.php", {{"lang", "EN"}})["m_SPEC_LANG"]["result"], "success");
+}
+
+TEST_F(ServerPlayers, AReceiptCheckedAgainIsOnePayment) {
+  const auto payments = [this] {
+    server.reset();
+    Database database(options.dataDir / "server.db");
+    const int count = database.Run("SELECT count(*) FROM payments").at(0).Number(0);
+    Restart();
+    return count;
+  };
+  const Form check = {{"device_id", "ann"}, {"order_id", "coin_1"}, {"price", "299"}, {"receipt", "receipt-1"}};
+  EXPECT_EQ(Ask("payment", check)["m_PAYMENT"]["error"], 0);
+  Restart();  // As when the game checks an unfinished purchase again at its next start.
+  EXPECT_EQ(Ask("payment", check)["m_PAYMENT"]["error"], 0);
+  EXPECT_EQ(payments(), 1);
+
+  // A file that holds the same receipt twice from before keeps one of them.
+  server.reset();
+  {
+    Database database(options.dataDir / "server.db");
+    database.RunScript("DROP INDEX payments_by_receipt; INSERT INTO payments SELECT * FROM payments");
+  }
+  Restart();
+  EXPECT_EQ(payments(), 1);
+  Ask("payment", {{"device_id", "ann"}, {"order_id", "coin_1"}, {"price", "299"}, {"receipt", "receipt-2"}});
+  EXPECT_EQ(payments(), 2);
+}
+
+TEST_F(ServerPlayers, AFieldLongerThanTheGameSendsIsRefusedAndNeverStored) {
+  const std::string deviceId = "0123456789abcdef0123456789abcdef";
+  for (int count = 0; count < 20; ++count) {
+    const auto reply = Post("game_start", {{"device_id", std::string(250'000, 'd')}, {"gid", "1"}});
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 413);
+  }
+  const Json refused = Ask(
+      "payment", {{"device_id", deviceId}, {"order_id", std::string(300, 'p')}, {"price", "299"}, {"receipt", "r"}});
+  EXPECT_EQ(refused["m_PAYMENT"]["error"], 413);
+  const auto save = Client().Post(
+      "/wex_bury/canvas/save", Json{{"access_token", "t"}, {"user_data", {{"etc_1", std::string(20'000, 'e')}}}}.dump(),
+      "application/json");
+  EXPECT_EQ(save->status, 413);
+  // What the game sends is taken.
+  EXPECT_EQ(Ask("game_start", {{"device_id", deviceId}, {"gid", "1"}})["m_PLAY"]["result"], "success");
+  server.reset();
+  EXPECT_LT(DatabaseBytes().size(), 100'000u);
 }
 
 }  // namespace

@@ -45,6 +45,13 @@ class RawConnection {
     return received;
   }
 
+  // What one read gives: empty once the server has hung up or the patience has run out.
+  std::string ReadSome() const {
+    char chunk[4096];
+    const ssize_t got = recv(socket, chunk, sizeof chunk, 0);
+    return got > 0 ? std::string(chunk, static_cast<std::size_t>(got)) : "";
+  }
+
   // True when the server hung up before the patience ran out.
   bool HungUp() const {
     char byte = 0;

@@ -11,6 +11,9 @@ namespace {
 
 using nlohmann::json;
 
+// A cloud save is a flat record of a few dozen numbers and one short list of counters.
+constexpr std::size_t kMaxCloudSaveBytes = 16 * 1024;
+
 json Acknowledge(ServerContext&, const ServerRequest&) { return json::object(); }
 
 json GameStart(ServerContext& context, const ServerRequest& request) {
@@ -51,14 +54,15 @@ json ReadUserNotice(ServerContext& context, const ServerRequest& request) {
   return json::object();
 }
 
-// There is no store to ask here, so a payment stands when it names a product, a price and a receipt.
+// There is no store to ask here, so a payment stands when it names a product, a price and a receipt. A receipt that
+// was checked before is accepted again and kept once.
 json Payment(ServerContext& context, const ServerRequest& request) {
   const std::string product = request.Text("order_id");
   const std::string receipt = request.Text("receipt");
   const int price = request.Number("price");
   if (product.empty() || receipt.empty() || price < 0)
     throw RequestError("A payment needs a product, a price and a receipt");
-  context.database.Run("INSERT INTO payments VALUES (?, ?, ?, ?)",
+  context.database.Run("INSERT OR IGNORE INTO payments VALUES (?, ?, ?, ?)",
                        {request.Text("device_id"), product, price, Sha256Hex(receipt)});
   return {{"m_PAYMENT", SuccessBlock(json::object())}};
 }
@@ -83,8 +87,10 @@ json SaveUserData(ServerContext& context, const ServerRequest& request) {
   if (!record.is_object() || !std::all_of(record.begin(), record.end(), std::mem_fn(&json::is_primitive))) {
     throw RequestError("user_data must be a flat record");
   }
+  const std::string stored = record.dump();
+  if (stored.size() > kMaxCloudSaveBytes) throw RequestError("user_data is too large", RequestError::kTooLarge);
   context.database.Run("INSERT OR REPLACE INTO cloud_saves VALUES (?, ?)",
-                       {AccountOf(body.value("access_token", "")), record.dump()});
+                       {AccountOf(body.value("access_token", "")), stored});
   return json::object();
 }
 

@@ -65,6 +65,7 @@ ServerReply Dispatch(ServerContext& context, const ServerRequest& request) {
   if (!route) return Refusal(RequestError("No such command", RequestError::kNotFound));
   try {
     if (request.oversized) throw RequestError("The request is too large", RequestError::kTooLarge);
+    CheckFieldLengths(request);
     Database::Transaction transaction(context.database);
     ServerReply reply = route->handle(context, request);
     transaction.Commit();

@@ -47,4 +47,7 @@ ServerReply Dispatch(ServerContext& context, const ServerRequest& request);
 
 int StoreNotice(Database& database, const UserNotice& notice);
 
+// Refuses a field that is longer than the game ever sends, before it can be stored.
+void CheckFieldLengths(const ServerRequest& request);
+
 }  // namespace trellway
