@@ -15,7 +15,8 @@ foreach(page "trellway|a match-3 puzzle game with a level editor"
   list(GET page 1 summary)
   add_custom_command(OUTPUT ${manual}/${program}.6.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${manual}
-    COMMAND ${HELP2MAN} --section=6 --no-info --name=${summary} --output=${manual}/${program}.6
+    COMMAND ${HELP2MAN} --section=6 --no-info --name=${summary} --version-string=${PROJECT_VERSION}
+            --output=${manual}/${program}.6
             $<TARGET_FILE:${program}>
     COMMAND ${GZIP} -9nf ${manual}/${program}.6
     DEPENDS ${program}

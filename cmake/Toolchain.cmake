@@ -29,7 +29,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 
 # Debian's hardening: position-independent programs, bound and read-only once loaded, with a guarded stack and checked
-# buffer calls. The address sanitizer checks those buffers itself and refuses the checked calls.
+# buffer calls. Under the sanitizers those calls stay unchecked: checked ones would slip past the sanitizers'
+# interceptors.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 include(CheckPIESupported)
 check_pie_supported()

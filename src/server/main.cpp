@@ -40,13 +40,16 @@ int Run(int argc, char** argv) {
 
   CLI::App commandLine("Trellway's game server, for this machine only.");
   commandLine.add_option("--port", options.port, "The loopback port; a free one by default")
+      ->type_name("N")
       ->check(CLI::Range(0, kLastPort));
-  commandLine.add_option("--data-dir", options.dataDir, "The folder of the server's database");
+  commandLine.add_option("--data-dir", options.dataDir, "The folder of the server's database")->type_name("DIR");
   commandLine.add_flag("--allow-edit", options.allowEdit, "Accept the level editor's saves");
   commandLine.add_option("--age-gate", options.ageGate, "1 asks players their age, 3 from their second launch on")
+      ->type_name("N")
       ->check(CLI::IsMember({kAsksAge, kAsksAgeFromSecondLaunch}));
-  commandLine.add_option("--export", exportDir,
-                         "Write the tables and levels to this folder as readable JSON, and exit");
+  commandLine
+      .add_option("--export", exportDir, "Write the tables and levels to this folder as readable JSON, and exit")
+      ->type_name("DIR");
   bool version = false;
   commandLine.add_flag("--version", version, "Print the version and the build, and exit");
   // Help goes to standard output; any other fault of the line is one line on standard error, as the game's.
