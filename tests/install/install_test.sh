@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the built game into a scratch prefix, checks what the desktop reads, moves the tree, and starts the game the
 # way the menu entry does, from another folder, on a display. Then it hides the assets, and empties them: one line names
-# the folder. With a Debian package, it does the same with the tree that the package unpacks, its programs in games/.
+# the folder. With a Debian package, it does the same with the tree that dpkg installs, its programs in games/.
 # Usage: install_test.sh BUILD_FOLDER [PACKAGE]
 set -euo pipefail
 
@@ -105,7 +105,11 @@ check_tree "$scratch/moved" bin
 echo "install_test: the installed game starts from its menu entry"
 
 if [[ -n $package ]]; then
-  dpkg-deb --extract "$package" "$scratch/root"
+  # Installed by dpkg into a root of its own, whose database lacks the packages that the game depends on.
+  mkdir -p "$scratch/root/var/lib/dpkg/info" "$scratch/root/var/lib/dpkg/updates"
+  touch "$scratch/root/var/lib/dpkg/status"
+  dpkg --root="$scratch/root" --force-not-root --force-depends --log=/dev/null --install "$package" \
+    >"$scratch/dpkg" 2>&1 || fail "dpkg cannot install the package: $(cat "$scratch/dpkg")"
   # The typefaces come from the packages that the game depends on, which are installed here.
   mkdir -p "$scratch/root/usr/share"
   ln -s /usr/share/fonts "$scratch/root/usr/share/fonts"
