@@ -28,9 +28,20 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
+# Debian's hardening: position-independent programs, bound and read-only once loaded, with a guarded stack and checked
+# buffer calls. Under the sanitizers those calls stay unchecked: checked ones would slip past the sanitizers'
+# interceptors.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+include(CheckPIESupported)
+check_pie_supported()
+add_link_options(LINKER:-z,relro LINKER:-z,now)
+
 option(TRELLWAY_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(TRELLWAY_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+else()
+  add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+  add_compile_definitions(_FORTIFY_SOURCE=2)
 endif()

@@ -4,9 +4,13 @@
 #include <functional>
 #include <random>
 
+#include "data/cache/local_data_manager.h"
+#include "data/resources/bundle_manager.h"
 #include "editor/map_tool_manager.h"
 #include "engine/engine.h"
+#include "platform/files.h"
 #include "server/local_server.h"
+#include "services/picture_cache.h"
 #include "templates/templates.h"
 
 namespace trellway {
@@ -33,6 +37,12 @@ TimeSpan SystemZoneOffset(DateTime utc) {
   return chrono::seconds(localtime_r(&moment, &local) ? local.tm_gmtoff : 0);
 }
 
+// What an earlier version kept beside the save and is now in the cache folder.
+bool IsDownloadedCache(std::string_view name) {
+  return LocalDataManager::IsTableCacheName(name) || PictureCache::Accepts(name) ||
+         name == BundleManager::LocalManifestFileName || name == BundleManager::BundleFolder;
+}
+
 // The address as given, with or without the server's own path.
 std::string_view OriginOf(std::string_view address) {
   if (address.ends_with('/')) address.remove_suffix(1);
@@ -45,6 +55,9 @@ std::string_view OriginOf(std::string_view address) {
 GameApp::GameApp(const GameOptions& options, Platform::Mode mode)
     : platform(options.settings, mode), world(SeedOf(options, mode)) {
   for (const auto& [key, value] : options.prefs) platform.prefs.Set(key, value);
+  if (platform.settings.cacheDir != platform.settings.dataDir) {
+    MoveFiles(platform.settings.dataDir, platform.settings.cacheDir, IsDownloadedCache);
+  }
   ChooseServer(options);
   StartClock(options);
   RegisterAllTemplates();

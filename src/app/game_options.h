@@ -33,7 +33,7 @@ struct GameOptions {
 
 enum class Program { Game, Driver };
 
-// None when the help was asked for and printed. Throws std::runtime_error with one clear line.
+// None when the help or the version was asked for and printed. Throws std::runtime_error with one clear line.
 std::optional<GameOptions> ParseCommandLine(Program program, int argc, const char* const* argv);
 
 }  // namespace trellway

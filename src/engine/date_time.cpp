@@ -12,6 +12,10 @@ namespace {
 namespace chrono = std::chrono;
 
 constexpr int kLastYear = 9999;
+// The zones that the world's clocks keep, from Baker Island to Kiribati's Line Islands.
+constexpr TimeSpan kWestmostZone = std::chrono::hours(-12);
+constexpr TimeSpan kEastmostZone = std::chrono::hours(14);
+constexpr int kLastMinute = 59;
 
 ClockSource clockSource;
 
@@ -36,8 +40,10 @@ std::optional<DateParts> ReadParts(std::string_view text, std::string_view form)
 std::optional<TimeSpan> ReadZone(std::string_view text) {
   if (text.empty() || text == "Z") return TimeSpan{};
   const auto parts = ReadParts(text.substr(1), "HH:mm");
-  if (!parts || (text[0] != '+' && text[0] != '-')) return std::nullopt;
-  return (chrono::hours(parts->hour) + chrono::minutes(parts->minute)) * (text[0] == '+' ? 1 : -1);
+  if (!parts || (text[0] != '+' && text[0] != '-') || parts->minute > kLastMinute) return std::nullopt;
+  const TimeSpan offset = (chrono::hours(parts->hour) + chrono::minutes(parts->minute)) * (text[0] == '+' ? 1 : -1);
+  if (offset < kWestmostZone || offset > kEastmostZone) return std::nullopt;
+  return offset;
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ std::optional<DateTime> ParseDateTime(std::string_view text);
 
 // 2026-10-31, 2026-10-31T18:30, 2026-10-31T18:30:00Z or with an offset such as +02:00, as UTC.
 std::optional<DateTime> ParseIso8601(std::string_view text);
-// Local time minus UTC, from "Z", "+09:00" or "-05:30".
+// Local time minus UTC, from "Z", "+09:00" or "-05:30"; none outside -12:00 to +14:00.
 std::optional<TimeSpan> ParseZoneOffset(std::string_view text);
 
 struct ClockSource {

@@ -87,12 +87,56 @@ fs::path AssetDirBeside(const fs::path& programFolder) {
 
 fs::path DefaultAssetDir() { return AssetDirBeside(fs::read_symlink("/proc/self/exe").parent_path()); }
 
-fs::path DefaultDataDir() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / "trellway";
+namespace {
+
+// The base-directory rule: an absolute $VARIABLE, or else a folder in the home folder.
+fs::path UserFolder(const char* variable, const char* inHome, std::string_view what) {
+  const char* base = std::getenv(variable);
+  if (base && fs::path(base).is_absolute()) return fs::path(base) / "trellway";
   const char* home = std::getenv("HOME");
-  if (!home || !*home) throw std::runtime_error("no data folder: set HOME or pass --data-dir");
-  return fs::path(home) / ".local/share/trellway";
+  if (!home || !*home) throw std::runtime_error(fmt::format("no {} folder: set HOME or pass --data-dir", what));
+  return fs::path(home) / inHome / "trellway";
+}
+
+// Renames, or copies and deletes across file systems. False, with the file where it was, when it could not.
+bool MoveFile(const fs::path& file, const fs::path& destination) {
+  std::error_code error;
+  fs::rename(file, destination, error);
+  if (!error) return true;
+  const auto content = ReadFile(file);
+  if (!content || !ReplaceFile(destination, *content, Durability::Cached)) return false;
+  fs::remove(file, error);
+  return true;
+}
+
+void MoveInto(const fs::path& entry, const fs::path& destination) {
+  std::error_code error;
+  if (fs::is_directory(entry, error)) {
+    for (const fs::directory_entry& inner : fs::directory_iterator(entry, error)) {
+      MoveInto(inner.path(), destination / inner.path().filename());
+    }
+    fs::remove(entry, error);  // Only once it is empty.
+  } else if (fs::exists(destination, error)) {
+    fs::remove(entry, error);
+  } else {
+    fs::create_directories(destination.parent_path(), error);
+    MoveFile(entry, destination);
+  }
+}
+
+}  // namespace
+
+fs::path DefaultDataDir() { return UserFolder("XDG_DATA_HOME", ".local/share", "data"); }
+
+fs::path DefaultCacheDir() { return UserFolder("XDG_CACHE_HOME", ".cache", "cache"); }
+
+void MoveFiles(const fs::path& from, const fs::path& to, const std::function<bool(std::string_view name)>& isMoved) {
+  std::error_code error;
+  std::vector<fs::path> moved;
+  for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
+    if (!entry.is_symlink(error) && isMoved(entry.path().filename().string())) moved.push_back(entry.path());
+  }
+  for (const fs::path& entry : moved) MoveInto(entry, to / entry.filename());
 }
 
 void EnsureWritableFolder(const fs::path& folder) {
@@ -109,6 +153,10 @@ void EnsureReadableFolder(const fs::path& folder) {
   if (descriptor >= 0) close(descriptor);
   if (error)
     throw std::runtime_error(fmt::format("cannot read the game's files in {}: {}", folder.string(), error.message()));
+  if (access((folder / kBuildStampFile).c_str(), R_OK) != 0) {
+    throw std::runtime_error(fmt::format("cannot read the game's files in {}: it holds no {}, which the build writes",
+                                         folder.string(), kBuildStampFile));
+  }
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {

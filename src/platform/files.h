@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,10 +20,23 @@ std::filesystem::path DefaultAssetDir();
 // "$XDG_DATA_HOME/trellway", or "~/.local/share/trellway".
 std::filesystem::path DefaultDataDir();
 
+// "$XDG_CACHE_HOME/trellway", or "~/.cache/trellway": what was downloaded and can be downloaded again.
+std::filesystem::path DefaultCacheDir();
+
+// Moves each file of `from` whose name `isMoved` accepts into `to`, and each such folder with all its files. A file
+// that `to` holds already stays there, and the one in `from` goes. One that cannot be moved or copied stays where it
+// is.
+void MoveFiles(const std::filesystem::path& from, const std::filesystem::path& to,
+               const std::function<bool(std::string_view name)>& isMoved);
+
 // Creates the folder if need be. Throws std::runtime_error with one clear line when files cannot be made in it.
 void EnsureWritableFolder(const std::filesystem::path& folder);
 
-// Throws std::runtime_error with one clear line, naming the folder, when it is missing or cannot be read.
+// The number of the build, which the build writes into the asset folder: a folder without it was never filled.
+inline constexpr std::string_view kBuildStampFile = "buildversion.txt";
+
+// Throws std::runtime_error with one clear line, naming the folder, when it is missing, cannot be read or holds no
+// build of the game's files.
 void EnsureReadableFolder(const std::filesystem::path& folder);
 
 // Nothing when the file is missing or unreadable.

@@ -23,8 +23,10 @@ HttpReply Failure(std::string error, HttpReply::Outcome outcome = HttpReply::Out
   return {.outcome = outcome, .status = 0, .error = std::move(error)};
 }
 
+}  // namespace
+
 // Asks curl's own parser, so that the host that is judged is the host that is contacted.
-bool IsLoopback(const std::string& url) {
+bool IsLoopbackUrl(const std::string& url) {
   const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
   char* text = nullptr;
   if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
@@ -38,8 +40,6 @@ bool IsLoopback(const std::string& url) {
     return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
   return host == "localhost" || host == "[::1]";
 }
-
-}  // namespace
 
 HttpRequest HttpRequest::PostForm(std::string url, const HttpFields& fields) {
   std::string body;
@@ -78,7 +78,7 @@ struct HttpClient::Transfer {
   void Open(CURLM* owner, const std::string& caFile) {
     multi = owner;
     easy = curl_easy_init();
-    loopback = IsLoopback(request.url);
+    loopback = IsLoopbackUrl(request.url);
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_PRIVATE, this);
     Set(CURLOPT_NOSIGNAL, 1L);

@@ -15,6 +15,9 @@ namespace trellway {
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
+// Whether the host of `url` is this machine's loopback: a name or address that no other machine can answer for.
+bool IsLoopbackUrl(const std::string& url);
+
 struct HttpRequest {
   enum class Method { Get, Post, FtpUpload };
 

@@ -30,11 +30,13 @@ std::string DesktopLanguage() {
 
 Settings Completed(Settings settings, Platform::Mode mode) {
   if (current) throw std::logic_error("there is a platform already");
+  if (settings.cacheDir.empty()) settings.cacheDir = settings.dataDir.empty() ? DefaultCacheDir() : settings.dataDir;
   if (settings.dataDir.empty()) settings.dataDir = DefaultDataDir();
   if (settings.assetDir.empty()) settings.assetDir = DefaultAssetDir();
   if (settings.language.empty()) settings.language = mode == Platform::Mode::Windowed ? DesktopLanguage() : "en";
   EnsureReadableFolder(settings.assetDir);
   EnsureWritableFolder(settings.dataDir);
+  EnsureWritableFolder(settings.cacheDir);
   return settings;
 }
 

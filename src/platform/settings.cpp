@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/files.h"
+#include "platform/http.h"
 
 namespace trellway {
 namespace {
@@ -83,6 +84,12 @@ T Find(const Named<T> (&table)[N], std::string_view name, std::string_view what)
   throw std::runtime_error(fmt::format("unknown {} \"{}\"", what, name));
 }
 
+bool IsSettingName(std::string_view name) {
+  constexpr std::string_view kOtherFields[] = {"dataDir", "assetDir", "platform", "store"};
+  return std::ranges::count(kOtherFields, name) > 0 ||
+         std::ranges::any_of(kTextFields, [name](const auto& field) { return field.name == name; });
+}
+
 void Apply(Settings& settings, const std::string& name, const std::string& text) {
   if (name == "dataDir") {
     settings.dataDir = text;
@@ -105,8 +112,12 @@ Settings Parse(const std::optional<std::string>& text) {
 
   Settings settings;
   for (const auto& [name, value] : json.items()) {
+    if (!IsSettingName(name)) throw std::runtime_error(fmt::format("\"{}\" is no setting", name));
     if (!value.is_string()) throw std::runtime_error(fmt::format("\"{}\" must be text", name));
     Apply(settings, name, value.get<std::string>());
+  }
+  if (!settings.gameServerUrl.empty() && !IsGameServerUrl(settings.gameServerUrl)) {
+    throw std::runtime_error("\"gameServerUrl\" must be an https address, or an http one on this machine's loopback");
   }
   if (std::ranges::count(kLogLevels, settings.logLevel) == 0) {
     throw std::runtime_error(fmt::format("unknown log level \"{}\"", settings.logLevel));
@@ -137,6 +148,10 @@ Settings LoadSettings(const std::filesystem::path& file) {
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(fmt::format("settings file {}: {}", file.string(), error.what()));
   }
+}
+
+bool IsGameServerUrl(const std::string& url) {
+  return url.starts_with("https://") || (url.starts_with("http://") && IsLoopbackUrl(url));
 }
 
 std::string ServiceUrl(std::string_view host, std::string_view path) {

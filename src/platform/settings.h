@@ -16,7 +16,9 @@ enum class StoreMarket { Unknown = 0, GooglePlay = 1, AppStore = 2, AmazonStore 
 struct Settings {
   std::filesystem::path dataDir;   // Empty: DefaultDataDir().
   std::filesystem::path assetDir;  // Empty: DefaultAssetDir().
-  std::string language;            // A code such as "de" or "zh_TW". Empty: the desktop's, or "en" with no window.
+  // Not a member of the file: what was downloaded. Empty: the data folder when that was given, else DefaultCacheDir().
+  std::filesystem::path cacheDir;
+  std::string language;  // A code such as "de" or "zh_TW". Empty: the desktop's, or "en" with no window.
   DevicePlatform platform = DevicePlatform::Android;
   StoreMarket store = StoreMarket::GooglePlay;
   std::string logLevel = "warning";  // What reaches standard error: "debug", "info", "warning", "error" or "off".
@@ -73,6 +75,9 @@ const Settings& GetSettings();
 
 // Throws std::runtime_error with one line that names the file and what is wrong with it.
 Settings LoadSettings(const std::filesystem::path& file);
+
+// Whether `url` may be the game server: HTTPS anywhere, plain HTTP only on the loopback.
+bool IsGameServerUrl(const std::string& url);
 
 // The address of `path` on `host`; empty, which no request reaches, when the host is not set.
 std::string ServiceUrl(std::string_view host, std::string_view path);

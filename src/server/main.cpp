@@ -1,17 +1,22 @@
 // trellway-server: the local game server as a program of its own.
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "platform/files.h"
+#include "platform/version.h"
 #include "server/local_server.h"
 
 namespace trellway {
 namespace {
 
 constexpr int kLastPort = 65535;
+// The family-policy answers that a player can be given: ask the age, or ask it from the second launch on.
+constexpr int kAsksAge = 1;
+constexpr int kAsksAgeFromSecondLaunch = 3;
 
 void ServeUntilSignalled(LocalServer& server) {
   // Blocked before the server's threads exist, so that only the wait below receives them.
@@ -35,13 +40,29 @@ int Run(int argc, char** argv) {
 
   CLI::App commandLine("Trellway's game server, for this machine only.");
   commandLine.add_option("--port", options.port, "The loopback port; a free one by default")
+      ->type_name("N")
       ->check(CLI::Range(0, kLastPort));
-  commandLine.add_option("--data-dir", options.dataDir, "The folder of the server's database");
+  commandLine.add_option("--data-dir", options.dataDir, "The folder of the server's database")->type_name("DIR");
   commandLine.add_flag("--allow-edit", options.allowEdit, "Accept the level editor's saves");
-  commandLine.add_option("--age-gate", options.ageGate, "1 asks players their age, 3 from their second launch on");
-  commandLine.add_option("--export", exportDir,
-                         "Write the tables and levels to this folder as readable JSON, and exit");
-  CLI11_PARSE(commandLine, argc, argv);
+  commandLine.add_option("--age-gate", options.ageGate, "1 asks players their age, 3 from their second launch on")
+      ->type_name("N")
+      ->check(CLI::IsMember({kAsksAge, kAsksAgeFromSecondLaunch}));
+  commandLine
+      .add_option("--export", exportDir, "Write the tables and levels to this folder as readable JSON, and exit")
+      ->type_name("DIR");
+  bool version = false;
+  commandLine.add_flag("--version", version, "Print the version and the build, and exit");
+  // Help goes to standard output; any other fault of the line is one line on standard error, as the game's.
+  try {
+    commandLine.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    fmt::print("{}", commandLine.help());
+    return EXIT_SUCCESS;
+  }
+  if (version) {
+    fmt::print("{}\n", VersionLine("trellway-server"));
+    return EXIT_SUCCESS;
+  }
   EnsureReadableFolder(assetDir);
 
   LocalServer server(options);

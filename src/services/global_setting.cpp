@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -76,13 +77,26 @@ void GlobalSetting::LoadConfigData() {
   }
 }
 
-SystemLanguage GlobalSetting::GetSystemLanguage() {
-  std::string device = ReplaceAll(GetSettings().language, "-", "_") + "_";
+SystemLanguage GlobalSetting::GetSystemLanguage() { return LanguageOfCode(GetSettings().language); }
+
+SystemLanguage GlobalSetting::LanguageOfCode(std::string_view code) {
+  std::string device = ReplaceAll(code, "-", "_") + "_";
   std::ranges::transform(device, device.begin(), [](unsigned char letter) { return std::tolower(letter); });
   for (const auto& [code, language] : kLanguageCodes) {
     if (device.starts_with(code) && device[code.size()] == '_') return language;
   }
   return SystemLanguage::Unknown;
+}
+
+std::string GlobalSetting::KnownLanguageCodes() {
+  std::vector<SystemLanguage> named;
+  std::vector<std::string_view> codes;
+  for (const auto& [code, language] : kLanguageCodes) {
+    if (std::ranges::count(named, language) > 0) continue;
+    named.push_back(language);
+    codes.push_back(code);
+  }
+  return fmt::format("{}", fmt::join(codes, ", "));
 }
 
 StoreMarket GlobalSetting::storeMarket() { return GetSettings().store; }

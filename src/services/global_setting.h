@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/per_run.h"
 
@@ -50,6 +51,10 @@ struct GlobalSetting {
   // A file that is missing or holds no usable version leaves ConfigData as it is.
   static void LoadConfigData();
   static SystemLanguage GetSystemLanguage();
+  // The language of a code such as "de", "pt_BR" or "zh-TW": Unknown for one that the game has no texts for.
+  static SystemLanguage LanguageOfCode(std::string_view code);
+  // A code of each language that LanguageOfCode knows, joined by commas.
+  static std::string KnownLanguageCodes();
   static StoreMarket storeMarket();
 
   static inline PerRun<ConfigJson> ConfigData;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::array kExtensions = {".png", ".jpg", ".jpeg", ".PNG", ".JPG", ".JPEG"};
 
-std::filesystem::path FileOf(std::string_view name) { return GetSettings().dataDir / name; }
+std::filesystem::path FileOf(std::string_view name) { return GetSettings().cacheDir / name; }
 
 }  // namespace
 

@@ -56,7 +56,34 @@ TEST_F(CommandLineTest, ARunThatCannotStartSaysWhyInOneLine) {
       {"trellway", "--data-dir broken.json/data", "broken.json/data"},
       {"trellway", "--settings unpacked.json", "missing/assets: No such file"},
       {"trellway", "--server off", "no display"},
+      {"trellway-drive", "--lang xx", "\"xx\" is none of the game's languages: en, ko, ja,"},
+      {"trellway-drive", "--lang ../../etc", "\"../../etc\" is none of the game's languages"},
+      {"trellway-drive", "--settings language.json", "\"language\" \"sv\" is none of the game's languages"},
+      {"trellway", "--lang xx", "is none of the game's languages"},
+      {"trellway-drive", "--server http://example.org/", "http one on this machine's loopback"},
+      {"trellway-drive", "--server http://localhost.example.org/", "loopback"},
+      {"trellway-drive", "--settings ftp.json", "\"gameServerUrl\" must be an https address, or an http one"},
+      {"trellway-drive", "--settings plain.json", "\"gameServerUrl\" must be an https address"},
+      {"trellway-drive", "--settings unknown.json", "\"nosuchfield\" is no setting"},
+      {"trellway-drive", "--seed 18446744073709551616", "from 0 to 18446744073709551615, not 18446744073709551616"},
+      {"trellway-drive", "--seed -1", "not -1"},
+      {"trellway-drive", "--zone +25:00", "from -12:00 to +14:00"},
+      {"trellway-drive", "--zone +09:60", "+09:60"},
+      {"trellway-drive", "--zone -99:99", "-99:99"},
+      {"trellway-drive", "--zone +14:01", "+14:01"},
+      {"trellway-drive", "--now 2026-10-31T18:00+99:99", "+99:99"},
+      {"trellway-drive", "--now 9999-12-31T23:59:59Z --zone +14:00", "which the save can hold"},
+      {"trellway-drive", "--now 0001-01-01", "which the save can hold"},
+      {"trellway-server", "--colour red", "--colour"},
+      {"trellway-server", "--port 99999", "99999"},
+      {"trellway-server", "--port many", "many"},
+      {"trellway-server", "--age-gate 0", "0 not in {1,3}"},
+      {"trellway-server", "--age-gate 2", "2 not in {1,3}"},
   };
+  Write("language.json", R"({"language": "sv"})");
+  Write("ftp.json", R"({"gameServerUrl": "ftp://x"})");
+  Write("plain.json", R"({"gameServerUrl": "http://example.org/wex_bury/"})");
+  Write("unknown.json", R"({"nosuchfield": 1})");
   for (const auto& [program, arguments, reason] : cases) {
     SCOPED_TRACE(fmt::format("{} {}", program, arguments));
     const Outcome outcome = Run(program, arguments);
@@ -66,6 +93,27 @@ TEST_F(CommandLineTest, ARunThatCannotStartSaysWhyInOneLine) {
     EXPECT_EQ(std::ranges::count(outcome.error, '\n'), 1) << outcome.error;
     EXPECT_EQ(outcome.out, "");
   }
+}
+
+TEST_F(CommandLineTest, EachProgramNamesItsVersionAndBuild) {
+  for (const char* program : {"trellway", "trellway-server", "trellway-drive"}) {
+    const Outcome outcome = Run(program, "--version");
+    EXPECT_EQ(outcome.status, EXIT_SUCCESS) << program;
+    EXPECT_THAT(outcome.out, testing::MatchesRegex(
+                                 fmt::format("{} [0-9]+\\.[0-9]+\\.[0-9]+ \\(build [0-9]+, [0-9a-f]+\\)\n", program)));
+    EXPECT_EQ(outcome.error, "");
+  }
+}
+
+TEST_F(CommandLineTest, TheEdgesOfEachRangeAreTaken) {
+  Write("local.json", R"({"gameServerUrl": "http://127.0.0.1:9/wex_bury/", "language": "pt_BR"})");
+  const Outcome outcome =
+      Run("trellway-drive",
+          "--seed 18446744073709551615 --now 9998-12-31T23:59:59Z --zone +14:00 --lang zh-TW --settings local.json",
+          "pref CCC\nclose\n");
+  EXPECT_EQ(outcome.out, "{\"ok\":true,\"value\":null}\n{\"ok\":true,\"closed\":true}\n") << outcome.error;
+  EXPECT_EQ(Run("trellway-drive", "--zone -12:00 --now 0002-01-01 --server https://127.0.0.1:9/", "close\n").status,
+            EXIT_SUCCESS);
 }
 
 TEST_F(CommandLineTest, TheDriverAnswersEachLineAndOutlivesARefusedOne) {

@@ -18,5 +18,17 @@ TEST(DateTimeTest, OnlyRealMomentsInTheExactFormsAreRead) {
   EXPECT_EQ(Shown(ParseIso8601("2026-10-31 tomorrow")), "none");
 }
 
+TEST(DateTimeTest, OnlyOffsetsThatAClockKeepsAreRead) {
+  using std::chrono::hours;
+  using std::chrono::minutes;
+  EXPECT_EQ(ParseZoneOffset("+14:00"), hours(14));
+  EXPECT_EQ(ParseZoneOffset("-12:00"), hours(-12));
+  EXPECT_EQ(ParseZoneOffset("+05:45"), hours(5) + minutes(45));
+  for (const char* text : {"+14:01", "-12:01", "+25:00", "+09:60", "-99:99", "09:00", ""}) {
+    EXPECT_EQ(ParseZoneOffset(text), std::nullopt) << text;
+  }
+  EXPECT_EQ(Shown(ParseIso8601("2026-10-31T01:30+99:99")), "none");
+}
+
 }  // namespace
 }  // namespace trellway

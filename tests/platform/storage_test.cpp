@@ -23,6 +23,22 @@ using testing::ThrowsMessage;
 
 constexpr uid_t kNobody = 65534;
 
+// Sets an environment variable while it lives, and then puts back what was there.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const fs::path& value) : name(name) {
+    if (const char* old = std::getenv(name)) before = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+  ~ScopedVariable() { before ? setenv(name, before->c_str(), 1) : unsetenv(name); }
+
+ private:
+  const char* name;
+  std::optional<std::string> before;
+};
+
 struct Storage : testing::Test {
   fs::path In(const char* name) const { return folder.Path() / name; }
 
@@ -202,8 +218,9 @@ TEST_F(Storage, AMissingOrUnreadableAssetFolderIsNamedInOneLine) {
   ReplaceFile(In("file"), "");
   fs::create_directory(In("locked"));
   fs::permissions(In("locked"), fs::perms::none);
+  fs::create_directory(In("empty"));
   fs::permissions(folder.Path(), fs::perms::others_exec, fs::perm_options::add);
-  for (const char* name : {"missing", "file", "locked"}) {
+  for (const char* name : {"missing", "file", "locked", "empty"}) {
     const fs::path assets = In(name);
     // Root reads every folder, so the game starts as nobody, the way a player would run it.
     EXPECT_EXIT(
@@ -218,6 +235,49 @@ TEST_F(Storage, AMissingOrUnreadableAssetFolderIsNamedInOneLine) {
           std::_Exit(0);
         },
         testing::ExitedWithCode(1), "cannot read the game's files in " + assets.string() + ": ");
+  }
+}
+
+TEST_F(Storage, DownloadsGoToTheCacheFolderUnlessADataFolderIsGiven) {
+  const ScopedVariable dataHome("XDG_DATA_HOME", In("data"));
+  const ScopedVariable cacheHome("XDG_CACHE_HOME", In("cache"));
+  {
+    const Platform platform({}, Platform::Mode::Headless);
+    EXPECT_EQ(GetSettings().dataDir, In("data") / "trellway");
+    EXPECT_EQ(GetSettings().cacheDir, In("cache") / "trellway");
+    EXPECT_TRUE(fs::is_directory(In("cache") / "trellway"));
+  }
+  {
+    const Platform platform({.dataDir = In("given")}, Platform::Mode::Headless);
+    EXPECT_EQ(GetSettings().cacheDir, In("given"));
+  }
+}
+
+TEST_F(Storage, MovingFilesTakesOnlyTheNamedOnesAndKeepsWhatIsThereAlready) {
+  const auto isCache = [](std::string_view name) {
+    return name == "LevelData.txt" || name == "Bundles" || name == "old.png";
+  };
+  std::vector<fs::path> caches = {In("cache")};
+  // Another file system, which no rename reaches.
+  const fs::path elsewhere = fs::path("/dev/shm") / fmt::format("trellway-move-{}", getpid());
+  if (fs::is_directory(elsewhere.parent_path())) caches.push_back(elsewhere);
+  for (const fs::path& cache : caches) {
+    SCOPED_TRACE(cache.string());
+    const fs::path data = In("data");
+    ReplaceFile(data / "LevelData.txt", "levels");
+    ReplaceFile(data / "Bundles/a", "bundle");
+    ReplaceFile(data / "old.png", "stale picture");
+    ReplaceFile(data / "preferences.json", "{}");
+    ReplaceFile(cache / "old.png", "fresh picture");
+    MoveFiles(data, cache, isCache);
+    EXPECT_EQ(ReadFile(cache / "LevelData.txt"), "levels");
+    EXPECT_EQ(ReadFile(cache / "Bundles/a"), "bundle");
+    EXPECT_EQ(ReadFile(cache / "old.png"), "fresh picture");
+    EXPECT_EQ(ReadFile(data / "preferences.json"), "{}");
+    EXPECT_FALSE(fs::exists(cache / "preferences.json"));
+    for (const char* name : {"LevelData.txt", "Bundles", "old.png"}) EXPECT_FALSE(fs::exists(data / name)) << name;
+    fs::remove_all(data);
+    fs::remove_all(cache);
   }
 }
 

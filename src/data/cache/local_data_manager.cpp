@@ -1,5 +1,6 @@
 #include "data/cache/local_data_manager.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -24,7 +25,7 @@ constexpr std::string_view kExtension = ".txt";
 // Throws to say that the text is of no use.
 using TextReader = std::function<void(std::string)>;
 
-fs::path CacheFile(std::string_view fileName) { return GetSettings().dataDir / fileName; }
+fs::path CacheFile(std::string_view fileName) { return GetSettings().cacheDir / fileName; }
 
 bool IsCached(std::string_view fileName) {
   std::error_code unreadable;
@@ -65,6 +66,15 @@ bool ReadShipped(std::string_view fileName, const TextReader& read) {
 bool LocalDataManager::ExistLocalTableFile(std::string_view tableName) {
   const std::string_view fileName = FileOfTable(tableName);
   return !fileName.empty() && IsCached(fileName);
+}
+
+bool LocalDataManager::IsTableCacheName(std::string_view fileName) {
+  constexpr std::string_view kTableFiles[] = {
+      FILE_NAME_TABLE_VERSION, FILE_NAME_TABLE_SPEC_COIN,    FILE_NAME_TABLE_SPEC_ITEM,  FILE_NAME_TABLE_OPTION,
+      FILE_NAME_TABLE_EVENT,   FILE_NAME_TABLE_EVENT_REWARD, FILE_NAME_TABLE_LEVEL_DATA, FILE_NAME_TABLE_MAP_DATA};
+  constexpr std::string_view kLanguagePrefix = "Lang";
+  return std::ranges::count(kTableFiles, fileName) > 0 ||
+         (fileName.starts_with(kLanguagePrefix) && fileName.ends_with(kExtension));
 }
 
 std::string LocalDataManager::GetLangFileName(SystemLanguage langCode) {

@@ -41,6 +41,8 @@ struct LocalDataManager {
     return {};
   }
   static bool ExistLocalTableFile(std::string_view tableName);
+  // Whether a file of this name in the cache folder is a table, their version list or a language.
+  static bool IsTableCacheName(std::string_view fileName);
   static std::string GetLangFileName(SystemLanguage langCode);
   static std::string RemoveFileNameExtension(std::string_view fileName);
 

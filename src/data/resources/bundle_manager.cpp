@@ -49,7 +49,7 @@ Routine BundleManager::LoadManifest() {
   bundles.clear();
   bundleVariants.clear();
 
-  const std::filesystem::path copy = GetSettings().dataDir / LocalManifestFileName;
+  const std::filesystem::path copy = GetSettings().cacheDir / LocalManifestFileName;
   if (IRVManager::IsOffline()) {
     manifest = BundleManifest::FromBundle(ReadFile(copy).value_or(""));
     co_return;
@@ -101,7 +101,7 @@ Routine BundleManager::FillCache(std::string bundleName, bool reportsProgress) {
 // Empty for a bundle that the manifest does not list.
 std::filesystem::path BundleManager::CacheFile(const std::string& bundleName) const {
   if (!manifest || manifest->HashOf(bundleName).empty()) return {};
-  return GetSettings().dataDir / "Bundles" / bundleName;
+  return GetSettings().cacheDir / BundleFolder / bundleName;
 }
 
 // Only a file with the manifest's hash counts, so one that is stale or damaged is downloaded again.

@@ -41,6 +41,7 @@ class BundleManager : public Component {
   std::string RemapVariantName(const std::string& name) const;
 
   static constexpr const char* LocalManifestFileName = "Manifest_V_5_5.dat";
+  static constexpr const char* BundleFolder = "Bundles";  // In the cache folder.
   static inline Ref<BundleManager> instance;
 
   Ref<UIDownloadEpisode> uiDownloadEpsiode;  // Hears of the progress.

@@ -4,9 +4,11 @@
 #include <stdexcept>
 #include <thread>
 
+#include <SDL_image.h>
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include "engine/diagnostics/log.h"
 #include "engine/input.h"
 #include "platform/video/gpu_target.h"
 #include "platform/video/renderer.h"
@@ -57,7 +59,15 @@ struct VideoSystem {
   ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-SdlPtr<SDL_Window> OpenWindow(const std::string& title, const Vec2& screenSize) {
+// What the desktop shows for the window in its task bar and switcher, beside the menu entry's own icon.
+void SetIcon(SDL_Window* window, const std::filesystem::path& assetDir) {
+  const std::filesystem::path file = assetDir / "art/icon.png";
+  const SdlPtr<SDL_Surface> icon(IMG_Load(file.c_str()));
+  if (!icon) return LogWarning("the window has no icon: {}", IMG_GetError());
+  SDL_SetWindowIcon(window, icon.get());
+}
+
+SdlPtr<SDL_Window> OpenWindow(const std::string& title, const Vec2& screenSize, const std::filesystem::path& assetDir) {
   double scale = 1;
   if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
     scale = std::min({scale, desktop.w / screenSize.x, desktop.h * kDesktopShare / screenSize.y});
@@ -70,6 +80,7 @@ SdlPtr<SDL_Window> OpenWindow(const std::string& title, const Vec2& screenSize) 
   if (!window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
   const glm::ivec2 smallest(screenSize * kSmallestScale);
   SDL_SetWindowMinimumSize(window.get(), smallest.x, smallest.y);
+  SetIcon(window.get(), assetDir);
   return window;
 }
 
@@ -84,7 +95,7 @@ void PostKey(const SDL_KeyboardEvent& event) {
 
 struct Window::Parts {
   Parts(const std::string& title, const Vec2& screenSize, const std::filesystem::path& assetDir)
-      : window(OpenWindow(title, screenSize)),
+      : window(OpenWindow(title, screenSize, assetDir)),
         target(window.get()),
         renderer(target, assetDir),
         screenSize(screenSize) {}
