@@ -2,6 +2,7 @@
 #include <map>
 
 #include "editor_test.h"
+#include "platform/platform.h"
 
 namespace trellway {
 namespace {
@@ -176,6 +177,37 @@ TEST_F(Saving, ARefusalOrALevelThatCouldNotBeLoadedIsNotReportedAsSaved) {
   EXPECT_TRUE(TakeAlarm("Not saved"));
   EXPECT_EQ(TextOf("TextMessageLog"), "");
   EXPECT_EQ(StoredRecords(1), stored);
+}
+
+TEST_F(Saving, AFieldTakesTheCaretKeysAPasteAndEscape) {
+  Open({LevelBuilder({"R"}).Stars(1000, 3000, 5000)});
+  Tap("InputScore1");
+  for (const Key key : {Key::Home, Key::Delete}) Game().PressKey(key);
+  Game().Type("9");
+  Game().PressKey(Key::Return);
+  EXPECT_EQ(MapData::main->scorePoint[1], 9000);
+
+  Tap("InputScore1");
+  Game().Type("77");
+  Game().PressKey(Key::Escape);
+  EXPECT_EQ(MapData::main->scorePoint[1], 9000);
+  EXPECT_EQ(TextOf("InputScore1"), "9000");
+
+  Platform::Current().device.clipboard = "12,500\n";
+  Tap("InputScore2");
+  for (const Key key : {Key::Right, Key::Left, Key::Left}) Game().PressKey(key);
+  Game().HoldKey(Key::LeftControl, true);
+  Game().PressKey(Key::V);
+  Game().HoldKey(Key::LeftControl, false);
+  Game().PressKey(Key::Return);
+  EXPECT_EQ(MapData::main->scorePoint[2], 501250000);
+  Tap("InputScore2");
+  Game().HoldKey(Key::LeftControl, true);
+  Game().PressKey(Key::A);
+  Game().HoldKey(Key::LeftControl, false);
+  Game().Type("20000");
+  Game().PressKey(Key::Return);
+  EXPECT_EQ(TextOf("InputScore2"), "20000");
 }
 
 // Values that the fields take, but that leave the level unwinnable or that the game would read as other values.

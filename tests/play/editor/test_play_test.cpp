@@ -83,6 +83,7 @@ TEST_F(EditorTest, TheTestToolOpensOnItsOwnAndStartsOnlyWithSoundSettings) {
   EXPECT_FALSE(UIManager::Instance()->IsModalLoading);
   EXPECT_TRUE(Shows("Not started: the last level, 3, comes before the first, 5."));
   EXPECT_EQ(*SceneLevelTestToolStart::TestTimeScale, 3);
+  EXPECT_EQ(TextOf("InputTimeScale"), "3");
   Enter("InputStartLevel", "0");
   Press({"ButtonTestStart"});
   EXPECT_TRUE(Shows("Not started: the first level must be 1 or more, not 0."));
