@@ -99,6 +99,8 @@ class MapToolManager : public MonoSingleton<MapToolManager> {
   void EndTestGamePlay();
   // For the window's close button: true when no edit would be lost; otherwise it asks, and a yes ends the run.
   bool MayClose();
+  // A save has stored the level in view.
+  void OnLevelSaved();
 
   std::vector<MapToolSlot> SlotsInfo;
   MenuType SelectedMenuType = MenuType::Drop;

@@ -63,9 +63,18 @@ bool MapToolManager::MayClose() {
   const MapData& edited = levelBeforeTestPlay ? *levelBeforeTestPlay : *MapData::main;
   if (!topMenu->HasUnsavedEdits(edited)) return true;
   if (closeQuestion && closeQuestion->IsActive()) return false;  // A second click does not ask twice.
+  // Another question would stand in the way of this one; closing the window answers it.
+  PopupManager::Instance()->CloseAllPopup();
   const Popup* question = topMenu->AskToDropEdits(edited, {this, [] { World::Current().RequestQuit(); }});
   closeQuestion = question ? question->Owner() : nullptr;
   return false;
+}
+
+void MapToolManager::OnLevelSaved() {
+  if (!closeQuestion || !closeQuestion->IsActive() || !MayClose()) return;
+  // The window was closed while the save ran: there is nothing left to drop, so it closes as asked.
+  PopupManager::Instance()->CloseAllPopup();
+  World::Current().RequestQuit();
 }
 
 void MapToolManager::EndTestGamePlay() {

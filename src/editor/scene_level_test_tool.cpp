@@ -2,7 +2,10 @@
 
 #include <charconv>
 
+#include <fmt/format.h>
+
 #include "data/game_data_load_manager.h"
+#include "engine/ui/text.h"
 #include "shell/ui_manager.h"
 #include "shell/util/text.h"
 #include "shell/util/utils.h"
@@ -14,8 +17,22 @@ void SceneLevelTestToolStart::Start() {
   progressText = ObjDoingLevelTestText;
 }
 
+namespace {
+
+// Why the settings cannot start a test, or empty when they can.
+std::string WhyNotStarted(int first, int last, float timeScale) {
+  if (first <= 0) return fmt::format("Not started: the first level must be 1 or more, not {}.", first);
+  if (last < first) return fmt::format("Not started: the last level, {}, comes before the first, {}.", last, first);
+  if (!(timeScale > 0)) return fmt::format("Not started: the time scale must be above 0, not {}.", timeScale);
+  return "";
+}
+
+}  // namespace
+
 void SceneLevelTestToolStart::OnPressTestStart() {
-  if (*TestStartLevel <= 0 || *TestEndLevel < *TestStartLevel || !(*TestTimeScale > 0)) return;
+  const std::string why = WhyNotStarted(*TestStartLevel, *TestEndLevel, *TestTimeScale);
+  if (auto* label = ObjDoingLevelTestText ? ObjDoingLevelTestText->Get<Text>() : nullptr) label->SetText(why);
+  if (!why.empty()) return;
   TestStartUnixTime = Utils::ConvertToTimestampDouble(Clock::UtcNow());
   UIManager::Instance()->ShowLoading();
   GameDataLoadManager::Instance()->StartLoadData();

@@ -10,8 +10,9 @@ namespace trellway {
 namespace {
 
 // In the order of Key.
-constexpr std::array<std::string_view, 14> kKeyNames{
-    "Escape", "Return", "Backspace", "Tab", "LeftShift", "LeftControl", "1", "2", "3", "4", "5", "6", "F12", "Y"};
+constexpr std::array<std::string_view, 22> kKeyNames{
+    "Escape", "Return", "Backspace", "Tab",  "LeftShift", "LeftControl", "1",   "2",      "3", "4", "5",
+    "6",      "F12",    "Y",         "Left", "Right",     "Home",        "End", "Delete", "A", "V", "RightControl"};
 
 struct Switch {
   bool held = false;
@@ -32,6 +33,7 @@ struct InputState {
   std::array<Switch, kKeyNames.size()> keys;
   double wheel = 0;
   std::string typed;
+  std::function<std::string()> clipboard;
 };
 
 PerRun<InputState> state;
@@ -86,6 +88,10 @@ bool Input::Released(Key key) { return SwitchOf(key).released; }
 bool Input::TakeRelease(Key key) { return std::exchange(SwitchOf(key).released, false); }
 double Input::Wheel() { return state->wheel; }
 const std::string& Input::TypedText() { return state->typed; }
+bool Input::ControlHeld() { return Held(Key::LeftControl) || Held(Key::RightControl); }
+
+std::string Input::ClipboardText() { return state->clipboard ? state->clipboard() : ""; }
+void Input::SetClipboardSource(std::function<std::string()> source) { state->clipboard = std::move(source); }
 
 void Input::BeginFrame() {
   InputState& now = *state;

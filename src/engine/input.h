@@ -1,6 +1,7 @@
 // The pointer and the keys as they stand in this frame, fed by the window or the driver.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,14 @@ enum class Key {
   Digit6,
   F12,
   Y,
+  Left,
+  Right,
+  Home,
+  End,
+  Delete,
+  A,
+  V,
+  RightControl,
 };
 
 // "Escape", "LeftShift", "1" and so on.
@@ -60,6 +69,12 @@ class Input {
   static bool TakeRelease(Key key);
   static double Wheel();
   static const std::string& TypedText();
+  // Whether either Control key is held.
+  static bool ControlHeld();
+
+  // What a paste puts in. The platform names where it comes from; until then it is empty.
+  static std::string ClipboardText();
+  static void SetClipboardSource(std::function<std::string()> source);
 
  private:
   friend class World;

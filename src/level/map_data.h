@@ -83,6 +83,9 @@ class MapData : public LevelLimits {
   static void ReceiveServerMapData(const std::vector<PacketGameMapData>& lists);
   static void UpdateServerGameData(int gid, const std::vector<PacketGameLevelData>& game);
   static void UpdateServerMapData(int gid, const std::vector<PacketGameMapData>& map);
+  // Why one of the level's sub-board records cannot be read, such as "board 2, board_data: [] is not a text"; null
+  // when all can.
+  static const std::string* BoardRecordFault(int gid);
   // Shows level `fromGid` as level `toGid` without changing the store; `changeLevel` is the editor's way to rebuild
   // `main` from a level number. A `toGid` that is not stored is shown as a new level, which its first save makes.
   // False, with nothing done, when `fromGid` is not stored. Throws LevelFormatError when `fromGid` is unplayable.

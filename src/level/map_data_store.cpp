@@ -1,6 +1,8 @@
 // The level store: every level record and sub-board record that the tables delivered.
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/per_run.h"
 #include "level/map_data.h"
 #include "level/read_back.h"
@@ -14,6 +16,7 @@ constexpr int kFirstLevelOutsideEpisodes = 10000;
 struct Store {
   std::map<int, PacketGameLevelData> levels;
   std::map<int, MapData::SubBoardRecords> boards;
+  std::map<int, std::string> boardFaults;  // The first of each level's unreadable sub-board records.
   int maxEpisode = 1;
   MapData::Hooks hooks;
 };
@@ -32,8 +35,14 @@ MapData::SubBoardRecords* SlotsOf(int gid) {
   return &store->boards.try_emplace(gid, level->map_count).first->second;
 }
 
+// A record that cannot be read is not placed, since its number may be what is wrong, but kept as its level's fault.
 void Place(MapData::SubBoardRecords& slots, const PacketGameMapData& record) {
-  if (record.mid >= 1 && record.mid <= std::ssize(slots)) slots[record.mid - 1] = record;
+  if (!record.unreadableField.empty()) {
+    const std::string board = record.mid >= 1 ? fmt::format("board {}", record.mid) : "a board";
+    store->boardFaults.try_emplace(record.gid, fmt::format("{}, {}", board, record.unreadableField));
+  } else if (record.mid >= 1 && record.mid <= std::ssize(slots)) {
+    slots[record.mid - 1] = record;
+  }
 }
 
 bool HasBoards(int gid) {
@@ -73,6 +82,11 @@ int& MapData::MaxEpisode() { return store->maxEpisode; }
 
 MapData::Hooks& MapData::StoreHooks() { return store->hooks; }
 
+const std::string* MapData::BoardRecordFault(int gid) {
+  const auto fault = store->boardFaults.find(gid);
+  return fault == store->boardFaults.end() ? nullptr : &fault->second;
+}
+
 int MapData::LevelCount() { return static_cast<int>(store->levels.size()); }
 
 GoalTarget MapData::GetGoalTarget(int gid) {
@@ -97,6 +111,7 @@ void MapData::ReceiveServerGameData(const std::vector<PacketGameLevelData>& list
 
 void MapData::ReceiveServerMapData(const std::vector<PacketGameMapData>& lists) {
   store->boards.clear();
+  store->boardFaults.clear();
   if (LevelCount() == 0 && store->hooks.loadLevelRecords) store->hooks.loadLevelRecords();
   for (const PacketGameMapData& record : lists) {
     if (SubBoardRecords* slots = SlotsOf(record.gid)) Place(*slots, record);
@@ -109,6 +124,7 @@ void MapData::UpdateServerGameData(int gid, const std::vector<PacketGameLevelDat
 
 void MapData::UpdateServerMapData(int gid, const std::vector<PacketGameMapData>& map) {
   store->boards.erase(gid);
+  store->boardFaults.erase(gid);
   SubBoardRecords* slots = SlotsOf(gid);
   if (!slots) return;
   for (const PacketGameMapData& record : map) Place(*slots, record);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/input.h"
 #include "engine/time.h"
 #include "platform/audio/speaker.h"
 #include "platform/files.h"
@@ -51,10 +52,14 @@ Platform::Platform(Settings given, Mode mode)
       http(settings.caFile) {
   LoadSpriteTable(settings.assetDir / "art");
   http.isOffline = [this] { return reachability.IsOffline(); };
+  Input::SetClipboardSource([this] { return device.ClipboardText(); });
   current = this;
 }
 
-Platform::~Platform() { current = nullptr; }
+Platform::~Platform() {
+  Input::SetClipboardSource({});
+  current = nullptr;
+}
 
 Platform& Platform::Current() {
   if (!current) throw std::logic_error("there is no platform");

@@ -1,3 +1,4 @@
+#include <functional>
 #include <numeric>
 
 #include "engine/draw/draw_list.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 
 namespace trellway {
 namespace {
@@ -117,6 +119,41 @@ TEST_F(WidgetTest, ValuesTellTheirHandlerOnlyOfAChange) {
   Click({0, -20 - 1.5 * dropdown->rowHeight});
   dropdown->SetValue(1);
   EXPECT_THAT(Notes(), ElementsAre("7", "10", "12", "b"));
+}
+
+TEST_F(WidgetTest, AFieldIsEditedAsOnTheDesktopAndEscapeTakesTheEditBack) {
+  auto* field = canvas->AddChild("Field", {}, {200, 40})->Add<InputField>();
+  field->label = field->Owner()->Add<Text>();
+  field->SetText("héllo");
+  field->onEndEdit.Add(field, Note);
+  Input::SetClipboardSource([] { return std::string("a\nb"); });
+  const auto press = [&](Key key) {
+    Send({.kind = Kind::KeyDown, .key = key});
+    Send({.kind = Kind::KeyUp, .key = key});
+  };
+  const auto withControl = [&](Key key) {
+    Send({.kind = Kind::KeyDown, .key = Key::LeftControl});
+    press(key);
+    Send({.kind = Kind::KeyUp, .key = Key::LeftControl});
+  };
+  const auto type = [&](std::string text) { Send({.kind = Kind::Text, .text = std::move(text)}); };
+  const std::vector<std::pair<std::function<void()>, std::string>> steps = {
+      {[&] { Click({}); }, "<color=#2f8fff>héllo</color>|"},
+      {[&] { press(Key::Right); }, "héllo|"},
+      {[&] { press(Key::Left), press(Key::Left), type("p"); }, "hélp|lo"},
+      {[&] { press(Key::Home), press(Key::Right), press(Key::Delete); }, "h|lplo"},
+      {[&] { press(Key::Right), press(Key::Backspace); }, "h|plo"},
+      {[&] { press(Key::End), withControl(Key::V); }, "hploab|"},
+      {[&] { withControl(Key::A), type("X"); }, "X|"},
+      {[&] { press(Key::Escape); }, "héllo"},
+  };
+  for (const auto& [step, shown] : steps) {
+    step();
+    EXPECT_EQ(field->label->GetText(), shown);
+  }
+  EXPECT_EQ(field->GetText(), "héllo");
+  EXPECT_THAT(Notes(), ElementsAre("héllo"));
+  Input::SetClipboardSource({});
 }
 
 TEST_F(WidgetTest, CamerasDrawByDepthAndTheWorldByLayerOrderAndDistance) {

@@ -68,9 +68,9 @@ TEST_F(LevelStore, ModeParametersCountOnlyInTheirMode) {
   }
 }
 
-TEST_F(LevelStore, GoalsKeepTheirPositionsAndStopAtFour) {
+TEST_F(LevelStore, GoalsKeepTheirPositions) {
   PacketGameLevelData record = Level(1);
-  record.collect_data = "N1:20,,RB:2,J:x,N2:5";
+  record.collect_data = "N1:20,,RB:2,J:x,";
   const MapData level = Read(record);
   using Goal = MapDataCollectBlock;
   EXPECT_THAT(level.collectBlocks, ElementsAre(Goal("N1", 20), Goal(), Goal("RB", 2), Goal("J", 0)));
@@ -131,6 +131,16 @@ TEST_F(LevelStore, AFieldOfTheWrongTypeIsRefusedByName) {
       {R"("move_count":0)", "Level 3, move_count: 0 is not a number of moves"},
       {R"("game_mode":[2])", "Level 3, game_mode: [2] is not a whole number"},
       {R"("collect_data":{"N1":3})", R"(Level 3, collect_data: {"N1":3} is not a text)"},
+      // Goals that nothing on the board can meet, or that are met at once.
+      {R"("collect_data":"N1:99999999999999999999")",
+       R"(Level 3, collect_data: "N1:99999999999999999999": 99999999999999999999 is too large)"},
+      {R"("collect_data":"N1:5,ZZ:5,YY:0")", R"(Level 3, collect_data: "ZZ" names nothing to collect)"},
+      {R"("collect_data":"N１:5")", R"(Level 3, collect_data: "N１" names nothing to collect)"},
+      {R"("collect_data":"N1:1,N2:1,N3:1,N4:1,N5:1")", "Level 3, collect_data: more than 4 goals"},
+      {R"("game_mode":99)", "Level 3, game_mode: 99 is no goal mode"},
+      {R"("game_mode":-2)", "Level 3, game_mode: -2 is no goal mode"},
+      {R"("map_count":2000000000)", "Level 3, map_count: 2000000000 is not a number of boards (at most 1000)"},
+      {R"("map_count":-1)", "Level 3, map_count: -1 is not a number of boards (at most 1000)"},
   };
   for (const auto& [field, error] : cases) {
     const auto json = nlohmann::json::parse(fmt::format(R"({{"gid":3,"map_count":1,"move_count":20,{}}})", field));
@@ -138,6 +148,23 @@ TEST_F(LevelStore, AFieldOfTheWrongTypeIsRefusedByName) {
     MapData::ReceiveServerMapData({Board(3, 1)});
     EXPECT_EQ(MapData::TryLoadMain(3), error) << field;
   }
+  // Sub-board records whose fields are of the wrong type, the number that places them among them.
+  const std::pair<const char*, const char*> boards[] = {
+      {R"("board_data":["R"])", R"(Level 3, board 1, board_data: ["R"] is not a text)"},
+      {R"("board_data":{"cells":"R"})", R"(Level 3, board 1, board_data: {"cells":"R"} is not a text)"},
+      {R"("board_data":true)", "Level 3, board 1, board_data: true is not a text"},
+      {R"("board_data":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["R"]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]])",
+       "Level 3, board 1, board_data: [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[... is not a text"},
+      {R"("board_data":"R","drop":false)", "Level 3, board 1, drop: false is not a text"},
+      {R"("board_data":"R","mid":"one")", R"(Level 3, a board, mid: "one" is not a whole number)"},
+  };
+  for (const auto& [field, error] : boards) {
+    MapData::ReceiveServerGameData({Level(3)});
+    MapData::ReceiveServerMapData(
+        {nlohmann::json::parse(fmt::format(R"({{"gid":3,"mid":1,{}}})", field)).get<PacketGameMapData>()});
+    EXPECT_EQ(MapData::TryLoadMain(3), error) << field;
+  }
+
   // Servers send numbers as text.
   EXPECT_EQ(Read(nlohmann::json::parse(R"({"gid":3,"map_count":"1","move_count":" 12"})").get<PacketGameLevelData>())
                 .moveCount,

@@ -96,6 +96,17 @@ TEST_F(ServerTables, SubBoardsAreAppendedReplacedAndCleared) {
   EXPECT_EQ(Versions()["map"], 5);
 }
 
+TEST_F(ServerTables, AWholeLevelReplacesItsRecordAndEveryBoardAtOnce) {
+  SaveBoard("1", "0", "N2");
+  const Form level = LevelForm({{"map", R"([{"board_data":"N5","drop":"GS|48=N1-50"},{"board_data":"N6"}])"}});
+  EXPECT_EQ(Ask("save_level?is_mobile=m", level)["mid"], "2");
+  EXPECT_EQ(Boards(), "1/1=N5 1/2=N6 3/1=N3 ");
+  EXPECT_EQ(server->Table("map")[0]["drop"], "GS|48=N1-50");
+  EXPECT_EQ(server->Table("game")[0]["move_count"], 12);
+  Ask("save_level?is_mobile=m", With(level, {{"map_count", "1"}, {"map", R"([{"board_data":"N4"}])"}}));
+  EXPECT_EQ(Boards(), "1/1=N4 3/1=N3 ");
+}
+
 TEST_F(ServerTables, ARefusedRequestChangesNothing) {
   const auto everything = [this] { return std::tuple(Versions(), server->Table("game"), server->Table("map")); };
   const auto before = everything();
@@ -108,6 +119,11 @@ TEST_F(ServerTables, ARefusedRequestChangesNothing) {
       {"save_map", {{"gid", "1"}, {"mid", "1"}}, 400},
       {"save_map", With(board, {{"mid", "999999"}}), 400},
       {"save_map", With(board, {{"board_data", std::string(1 << 20, 'R')}}), 413},
+      {"save_level", LevelForm({{"map", R"([{"board_data":"R"}])"}}), 400},
+      {"save_level", LevelForm({{"map", R"([{"board_data":"R"},{"drop":"R"}])"}}), 400},
+      {"save_level", LevelForm({{"map", R"([{"board_data":"R"},{"board_data":["R"]}])"}}), 400},
+      {"save_level", LevelForm({{"map", "[{"}}), 400},
+      {"save_level", LevelForm({{"map_count", "0"}, {"map", "[]"}}), 400},
       {"game_data", {}, 400},
       {"drop_everything", {}, 404},
   };

@@ -129,6 +129,11 @@ void NetRequestSaveGameData::Request(const ReqPacketSaveGameData& req,
   PostForMapTool("save_game", req, std::move(callback), std::move(onAbandoned));
 }
 
+void NetRequestSaveLevelData::Request(const ReqPacketSaveLevelData& req,
+                                      NetReqCompleteHandler<ResPacketSaveGameData> callback, Owned<> onAbandoned) {
+  PostForMapTool("save_level", req, std::move(callback), std::move(onAbandoned));
+}
+
 void NetRequestSaveMapData::Request(const ReqPacketSaveMapData& req,
                                     NetReqCompleteHandler<ResPacketSaveMapData> callback, Owned<> onAbandoned) {
   PostForMapTool("save_map", req, std::move(callback), std::move(onAbandoned));

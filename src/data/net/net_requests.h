@@ -64,6 +64,11 @@ struct NetRequestSaveGameData {
                       Owned<> onAbandoned = {});
 };
 
+struct NetRequestSaveLevelData {
+  static void Request(const ReqPacketSaveLevelData& req, NetReqCompleteHandler<ResPacketSaveGameData> callback,
+                      Owned<> onAbandoned = {});
+};
+
 struct NetRequestSaveMapData {
   static void Request(const ReqPacketSaveMapData& req, NetReqCompleteHandler<ResPacketSaveMapData> callback,
                       Owned<> onAbandoned = {});

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/player_data_manager.h"
+#include "level/map_data.h"
 #include "platform/settings.h"
 #include "services/analytics/app_event_manager.h"
 #include "services/global_setting.h"
@@ -126,6 +127,16 @@ void ReqPacketSaveGameData::Write(json& json) const {
 void ReqPacketSaveMapData::Write(json& json) const {
   ReqPacketMapTool::Write(json);
   json.update(nlohmann::json(board));
+}
+
+ReqPacketSaveLevelData::ReqPacketSaveLevelData(const MapData& mapData) : ReqPacketSaveGameData(mapData) {
+  for (int mid = 1; const auto& board : mapData.listBoardData)
+    boards.emplace_back(mapData.gid, mid++, mapData.target, *board);
+}
+
+void ReqPacketSaveLevelData::Write(json& json) const {
+  ReqPacketSaveGameData::Write(json);
+  json["map"] = boards;
 }
 
 void ReqPacketClearAllMapData::Write(json& json) const {

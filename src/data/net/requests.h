@@ -107,6 +107,14 @@ struct ReqPacketSaveMapData : ReqPacketMapTool {
   PacketGameMapData board;  // Its fields are sent as this record's own.
 };
 
+// A level and all its sub-boards, which the server stores together or not at all.
+struct ReqPacketSaveLevelData : ReqPacketSaveGameData {
+  explicit ReqPacketSaveLevelData(const MapData& mapData);
+  void Write(nlohmann::json& json) const override;
+
+  std::vector<PacketGameMapData> boards;  // Sent as "map", a JSON list, numbered from 1 in this order.
+};
+
 struct ReqPacketClearAllMapData : ReqPacketMapTool {
   static constexpr int kEverySubBoard = 999999;
 

@@ -35,13 +35,25 @@ void MapToolOptionMenu::OnPressShowButton(bool show) {
   slide = Tween::AnchoredMove(ViewPanel, {show ? kShownX : kHiddenX, ViewPanel->AnchoredPosition().y}, kSlideSeconds);
 }
 
+// A paste reads the copied level from the store, so what is copied is the level as it was last saved.
 void MapToolOptionMenu::OnPressLevelCopy() {
   clipBoardCopyLevel = MapData::main->gid;
   ButtonLevelPaste->SetInteractable(true);
-  MapToolManager::Instance()->SetMessageLog(fmt::format("{} 레벨을 클립보드에 복사하였습니다.", clipBoardCopyLevel));
+  MapToolManager* editor = MapToolManager::Instance();
+  if (editor->topMenu->HasUnsavedEdits()) {
+    return editor->SetMessageLog(
+        fmt::format("Level {} was copied as last saved, without its edits that are not saved", clipBoardCopyLevel));
+  }
+  editor->SetMessageLog(fmt::format("{} 레벨을 클립보드에 복사하였습니다.", clipBoardCopyLevel));
 }
 
 void MapToolOptionMenu::OnPressLevelPaste() {
+  MapToolTopMenu* topMenu = MapToolManager::Instance()->topMenu;
+  if (!topMenu->HasUnsavedEdits()) return Paste();
+  topMenu->AskToDropEdits(*MapData::main, {this, [this] { Paste(); }});
+}
+
+void MapToolOptionMenu::Paste() {
   MapToolManager* editor = MapToolManager::Instance();
   try {
     const auto changeLevel = [editor](int gid) { editor->topMenu->ChangeLevel(gid); };

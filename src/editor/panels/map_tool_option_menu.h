@@ -28,6 +28,8 @@ class MapToolOptionMenu : public Component {
   Ref<Button> ButtonLevelPaste;
 
  private:
+  void Paste();
+
   int clipBoardCopyLevel = 0;
   Tween slide;
 };

@@ -98,15 +98,11 @@ class MapToolTopMenu : public Component {
   // Goes on to `next` only if the server says that it stored the record.
   Owned<const ResPacketSaveGameData*> WhenStored(std::function<void(int mid)> next);
   Owned<> OnSaveFailed();
-  void RecvSaveGameData();
-  void RequestClearAllMapData();
-  void RequestSaveMapData(int index);
-  void RecvSaveMapData(int index, int mid);
+  void RecvSaveLevelData();
   void RecvReloadCurrentGameData(const ResPacketLoadGameData* reply);
   void RecvReloadCurrentMapData(const ResPacketLoadMapData* reply);
   void SendNewEpisode(int step);
 
-  bool clearAllMap = false;
   // The level as last opened or saved, as a save would send it; none until the levels are loaded, before which nothing
   // can be saved anyway.
   std::optional<std::string> storedRecords;

@@ -1,10 +1,17 @@
 // Saving a level and making an episode: chains of commands, each sent on the reply to the last. A failure stops the
-// chain and leaves the edits as they are, so that it can be tried again.
+// chain and leaves the edits as they are, so that it can be tried again. A level goes to the server in one command,
+// which stores it whole or not at all.
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "data/net/net_requests.h"
 #include "editor/map_tool_manager.h"
 #include "editor/map_tool_support.h"
 #include "editor/panels/map_tool_main_menu_mode.h"
 #include "editor/panels/map_tool_top_menu.h"
+#include "level/format/field_text.h"
 #include "level/read_back.h"
 #include "shell/ui_manager.h"
 #include "shell/util/text.h"
@@ -18,10 +25,47 @@ constexpr int kNewSubBoard = 0;
 void ReportGameReloadFailure() { ShowEditorError("Reload game data error (Network)"); }
 void ReportMapReloadFailure() { ShowEditorError("Reload map data error (Network)"); }
 
-ReqPacketSaveGameData SaveRequestOf(const MapData& level) {
-  ReqPacketSaveGameData request(level);
+template <typename Request = ReqPacketSaveGameData>
+Request SaveRequestOf(const MapData& level) {
+  Request request(level);
   request.type = level.isNewLevel ? "IN" : "UP";
   return request;
+}
+
+// Values that the editor takes but that would leave the level unwinnable, or that the game would read as something
+// else: a weight below 0 is drawn as a full one and read as none, and a bag's 0 turns as 1.
+std::optional<std::string> WhyUnplayable(const MapData& level) {
+  if (BringsDown(level.target) && level.keepShowBringDownObjectCount < 1) {
+    return fmt::format("Level {}: keep at least 1 basket on the board, not {}", level.gid,
+                       level.keepShowBringDownObjectCount);
+  }
+  const auto& stars = level.scorePoint;
+  if (stars[0] < 0 || stars[0] > stars[1] || stars[1] > stars[2]) {
+    return fmt::format("Level {}: the star scores {} must be 0 or more and rise from one star to three", level.gid,
+                       fmt::join(stars, ", "));
+  }
+  for (int number = 1; const auto& board : level.listBoardData) {
+    const std::string place = fmt::format("Level {}, board {}", level.gid, number++);
+    if (std::ranges::any_of(board->dropBlockProb, [](int weight) { return weight < 0; })) {
+      return fmt::format("{}: the colour weights {} must be 0 or more", place, fmt::join(board->dropBlockProb, ", "));
+    }
+    for (const auto& [cell, table] : board->dicGeneratorSpecialDropBlock) {
+      const auto negative = std::ranges::find_if(table.dropBlocks, [](const auto& entry) { return entry.prob < 0; });
+      if (negative != table.dropBlocks.end()) {
+        return fmt::format("{}: the special generator at ({}, {}) gives {} a weight of {}; weights must be 0 or more",
+                           place, cell.x, cell.y, MapData::GetChipJsonFormat(negative->chipType, negative->chipColor),
+                           negative->prob);
+      }
+    }
+    for (int y = 0; y < board->height; ++y) {
+      for (int x = 0; x < board->width; ++x) {
+        if (board->blocks(x, y) != IBlockType::PastryBag || board->param1(x, y) >= 1) continue;
+        return fmt::format("{}: the pastry bag at ({}, {}) must shoot every 1 or more turns, not {}", place, x, y,
+                           board->param1(x, y));
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -50,6 +94,7 @@ void MapToolTopMenu::OnPressButtonSave() {
     level.currentBoardDataIndex = 0;
     MapToolManager::Instance()->mainMenuMode->Reset();
   }
+  if (const auto fault = WhyUnplayable(level)) return ShowEditorError("Not saved. " + *fault);
   try {
     ReadBack(level);
   } catch (const LevelFormatError& error) {
@@ -57,36 +102,15 @@ void MapToolTopMenu::OnPressButtonSave() {
   }
 
   UIManager::Instance()->ShowLoading();
-  const auto stillStored = std::ranges::count(level.listBoardData, false, &MapBoardData::isNewMap);
-  clearAllMap = stillStored < level.receivedServerMapCount;
-  NetRequestSaveGameData::Request(SaveRequestOf(level), WhenStored([this](int) { RecvSaveGameData(); }),
-                                  OnSaveFailed());
+  NetRequestSaveLevelData::Request(SaveRequestOf<ReqPacketSaveLevelData>(level),
+                                   WhenStored([this](int) { RecvSaveLevelData(); }), OnSaveFailed());
 }
 
-void MapToolTopMenu::RecvSaveGameData() { clearAllMap ? RequestClearAllMapData() : RequestSaveMapData(0); }
-
-void MapToolTopMenu::RequestClearAllMapData() {
-  clearAllMap = true;
-  for (const auto& board : MapData::main->listBoardData) board->isNewMap = true;
-  NetRequestSaveMapData::RequestClearAllMap(ReqPacketClearAllMapData(MapData::main->gid),
-                                            WhenStored([this](int) { RequestSaveMapData(0); }), OnSaveFailed());
-}
-
-void MapToolTopMenu::RequestSaveMapData(int index) {
-  const MapData& level = *MapData::main;
-  const MapBoardData& board = *level.listBoardData.at(index);
-  NetRequestSaveMapData::Request({level.gid, board.isNewMap ? kNewSubBoard : index + 1, level.target, board},
-                                 WhenStored([this, index](int mid) { RecvSaveMapData(index, mid); }), OnSaveFailed());
-}
-
-void MapToolTopMenu::RecvSaveMapData(int index, int mid) {
-  // A save that was cut short can leave a sub-board behind, which would take the place of a new one.
-  if (mid > index + 1 && !clearAllMap) return RequestClearAllMapData();
-
+// The server has stored the level whole, its sub-boards numbered from 1 in their order.
+void MapToolTopMenu::RecvSaveLevelData() {
   MapData& level = *MapData::main;
-  level.listBoardData.at(index)->isNewMap = false;
-  level.receivedServerMapCount = std::max(level.receivedServerMapCount, index + 1);
-  if (index + 1 < level.SubMapCount()) return RequestSaveMapData(index + 1);
+  for (const auto& board : level.listBoardData) board->isNewMap = false;
+  level.receivedServerMapCount = level.SubMapCount();
   NetRequestLoadGameData::Request(
       level.gid, {this, [this](const ResPacketLoadGameData* reply) { RecvReloadCurrentGameData(reply); }},
       {this, ReportGameReloadFailure});
@@ -110,6 +134,7 @@ void MapToolTopMenu::RecvReloadCurrentMapData(const ResPacketLoadMapData* reply)
   UIManager::Instance()->HideLoading();
   ResetLevelList(GidAt(DropDownEpisode->Value(), 0));
   MapToolManager::Instance()->SetMessageLog("MapData Saved");
+  MapToolManager::Instance()->OnLevelSaved();
 }
 
 // ---- A new episode

@@ -1,4 +1,6 @@
-// InputField: one line of typed text. A tap selects it all, so typing replaces it; Return or a tap elsewhere ends.
+// InputField: one line of typed text, edited as on the desktop. A tap selects it all, so typing replaces it; the
+// arrows, Home and End move the caret, Control with A selects all and with V pastes. Return, Tab or a tap elsewhere
+// ends the edit, and Escape ends it with the text as it was before.
 #pragma once
 
 #include <string>
@@ -34,11 +36,16 @@ class InputField : public Selectable {
   friend class EventSystem;
 
   void EndEdit();
+  void TakeKeys();
   void Type(const std::string& typed);
-  void Erase();
+  // Removes the selection, or else the character before the caret, or with `forward` the one after it.
+  void Erase(bool forward);
+  void MoveCaret(int characters);
   void ShowText();
 
   std::string text;
+  std::string textBeforeEdit;
+  std::size_t caret = 0;  // A byte offset, always at the start of a character.
   bool allSelected = false;
 };
 

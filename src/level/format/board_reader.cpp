@@ -5,6 +5,7 @@
 #include "level/format/field_text.h"
 #include "level/format/packet_game_map_data.h"
 #include "level/map_board_data.h"
+#include "level/map_data.h"
 #include "level/pick_list.h"
 #include "shell/util/text.h"
 
@@ -86,7 +87,10 @@ void ReadDropList(MapBoardData& board, std::string_view item) {
   if (!board.dicGeneratorDropBlock.contains(cell)) return;
   const auto codes = SplitAtMost(EntriesOfDrop(item), ':', LevelLimits::MaxDropList, "entries in a drop list");
   for (int index = 0; index < std::ssize(codes); ++index) {
-    if (codes[index] != "0") board.SetGeneratorDropBlock(cell, index, codes[index]);
+    if (codes[index] == "0") continue;
+    if (MapData::GetChipTypeFromString(codes[index]) == ChipType::None)
+      Malformed("\"{}\" names no candy to drop", codes[index]);
+    board.SetGeneratorDropBlock(cell, index, codes[index]);
   }
 }
 
@@ -99,7 +103,8 @@ void ReadSpecialTable(MapBoardData& board, std::string_view item) {
     const auto parts = Split(entry, '-');
     const auto code = std::ranges::find(codes, parts[0]);
     if (code == codes.end() || parts.size() < 2) Malformed("\"{}\" is no entry of a special table", entry);
-    const int weight = ParseIntOrZero(parts[1]);
+    int weight = 0;
+    ReadingAt(fmt::format("\"{}\"", entry), [&] { weight = NumberOrZero(parts[1]); });
     if (weight > LevelLimits::kMaxWeightSum) Malformed("the weight of \"{}\" is too large", entry);
     board.SetGeneratorSpecialDropBlock(cell, static_cast<int>(code - codes.begin()), *code, weight);
   }

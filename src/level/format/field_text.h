@@ -30,6 +30,10 @@ void ReadingAt(std::string_view place, Read read) {
 // What follows the first `count` characters; empty for a shorter text.
 std::string_view After(std::string_view text, std::size_t count);
 
+// A number of the text forms: one that does not parse reads 0, but one too large for its field is malformed, since
+// reading it as 0 would change the level.
+int NumberOrZero(std::string_view text);
+
 // 0 for a character that is no digit. A text that ends before `index` is malformed.
 int DigitAt(std::string_view text, std::size_t index);
 

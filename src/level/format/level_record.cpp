@@ -12,13 +12,27 @@
 namespace trellway {
 namespace {
 
-// N1:20,,RB:2
+// N1:20,,RB:2. A goal that names nothing to collect would leave the level unwinnable.
 void ReadGoals(MapData& level, std::string_view text) {
-  const auto goals = Split(text, ',');
-  for (std::size_t index = 0; index < std::min(goals.size(), level.collectBlocks.size()); ++index) {
+  auto goals = Split(text, ',');
+  const std::size_t slots = level.collectBlocks.size();
+  if (std::any_of(goals.begin() + std::min(slots, goals.size()), goals.end(), [](auto goal) { return !goal.empty(); }))
+    Malformed("more than {} goals", slots);
+  goals.resize(std::min(slots, goals.size()));
+  for (std::size_t index = 0; index < goals.size(); ++index) {
     const auto parts = Split(goals[index], ':');
-    if (parts.size() == 2) level.collectBlocks[index] = {std::string(parts[0]), ParseIntOrZero(parts[1])};
+    if (parts.size() != 2) continue;
+    int count = 0;
+    ReadingAt(fmt::format("\"{}\"", goals[index]), [&] { count = NumberOrZero(parts[1]); });
+    const bool counts = count > 0 && !parts[0].empty();  // A goal of no count is an unused slot, and is not written.
+    if (counts && MapDataCollectBlock::GetCollectBlockTypeFromString(parts[0]) == CollectBlockType::Null)
+      Malformed("\"{}\" names nothing to collect", parts[0]);
+    level.collectBlocks[index] = {std::string(parts[0]), count};
   }
+}
+
+constexpr bool IsGoalMode(int mode) {
+  return mode >= static_cast<int>(GoalTarget::NotAssign) && mode < static_cast<int>(GoalTarget::Max);
 }
 
 // Key:1/2/3. Numbers beyond `values` are ignored, and so is the character after the key.
@@ -71,6 +85,12 @@ MapData::MapData(int levelNumber) : MapData() {
   if (!record.unreadableField.empty()) Malformed("Level {}, {}", levelNumber, record.unreadableField);
   if (record.move_count < 1)
     Malformed("Level {}, move_count: {} is not a number of moves", levelNumber, record.move_count);
+  if (!IsGoalMode(record.game_mode))
+    Malformed("Level {}, game_mode: {} is no goal mode", levelNumber, record.game_mode);
+  if (record.map_count < 0 || record.map_count > kMaxSubBoards)
+    Malformed("Level {}, map_count: {} is not a number of boards (at most {})", levelNumber, record.map_count,
+              kMaxSubBoards);
+  if (const std::string* fault = BoardRecordFault(levelNumber)) Malformed("Level {}, {}", levelNumber, *fault);
   receivedServerMapCount = record.map_count;
   gid = levelNumber;
   target = static_cast<GoalTarget>(record.game_mode);
@@ -78,12 +98,12 @@ MapData::MapData(int levelNumber) : MapData() {
   scorePoint = {record.star_point_1, record.star_point_2, record.star_point_3};
   bonusOpenConditionStarCount = record.res_star;
   bonusOpenConditionLevel = record.res_level;
-  ReadGoals(*this, record.collect_data);
+  ReadingAt(fmt::format("Level {}, collect_data", gid), [&] { ReadGoals(*this, record.collect_data); });
 
   ReadSubBoards(*this);
   if (listBoardData.empty()) {
     const auto onBoardsLost = StoreHooks().onBoardsLost;
-    if (!onBoardsLost || !onBoardsLost()) Malformed("Level {} has no board", gid);
+    if (!onBoardsLost || !onBoardsLost()) Malformed("Level {} has no board (map_count: {})", gid, record.map_count);
     AddNewSubMap();
   }
   ReadingAt(fmt::format("Level {}, map_mode", gid), [&] { ReadModeParameters(*this, record.map_mode); });

@@ -27,6 +27,9 @@ struct PacketGameMapData {
   std::string moving;
   std::string road;
   std::string rotation;
+
+  // Not on the wire: the first field whose value its type cannot take, and why. Its level refuses to start.
+  std::string unreadableField;
 };
 
 void from_json(const nlohmann::json& json, PacketGameMapData& record);

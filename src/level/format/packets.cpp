@@ -44,12 +44,19 @@ auto ReadFrom(const nlohmann::json& json) {
   return [&json](const char* key, auto& value) { ReadField(json, key, value); };
 }
 
+// A value as the message quotes it: a deeply nested or long one is cut short.
+std::string Quoted(const nlohmann::json& value) {
+  constexpr std::size_t kLongest = 40;
+  if (value.is_structured() && value.dump().size() > kLongest) return value.dump().substr(0, kLongest) + "...";
+  return value.dump();
+}
+
 // "move_count: \"abc\" is not a whole number"
 auto CheckIn(const nlohmann::json& json, std::string& fault) {
   return [&json, &fault](const char* key, const auto& value) {
     constexpr bool isInt = std::is_same_v<std::remove_cvref_t<decltype(value)>, int>;
     if (!fault.empty() || (isInt ? IsIntField(json, key) : IsTextField(json, key))) return;
-    fault = fmt::format("{}: {} is not {}", key, json.at(key).dump(), isInt ? "a whole number" : "a text");
+    fault = fmt::format("{}: {} is not {}", key, Quoted(json.at(key)), isInt ? "a whole number" : "a text");
   };
 }
 
@@ -96,7 +103,10 @@ void from_json(const nlohmann::json& json, PacketGameLevelData& record) {
 
 void to_json(nlohmann::json& json, const PacketGameLevelData& record) { VisitLevelFields(record, WriteTo(json)); }
 
-void from_json(const nlohmann::json& json, PacketGameMapData& record) { VisitMapFields(record, ReadFrom(json)); }
+void from_json(const nlohmann::json& json, PacketGameMapData& record) {
+  VisitMapFields(record, ReadFrom(json));
+  VisitMapFields(record, CheckIn(json, record.unreadableField));
+}
 
 void to_json(nlohmann::json& json, const PacketGameMapData& record) { VisitMapFields(record, WriteTo(json)); }
 

@@ -56,6 +56,14 @@ void DeviceStandin::OpenUrl(const std::string& url) {
   if (usesDesktop && SDL_OpenURL(url.c_str()) != 0) LogWarning("cannot open a browser: {}", SDL_GetError());
 }
 
+std::string DeviceStandin::ClipboardText() const {
+  if (!usesDesktop) return clipboard;
+  char* text = SDL_GetClipboardText();
+  std::string copied = text ? text : "";
+  SDL_free(text);
+  return copied;
+}
+
 PluginValue DeviceStandin::CallPlugin(PluginCall call) {
   pluginCalls.push_back(call);
   if (script.pluginsThrow) throw std::runtime_error(fmt::format("{}.{} failed", call.className, call.method));

@@ -25,6 +25,8 @@ class DeviceStandin : public DeviceService {
   void RequestAdvertisingId(Owned<const std::string&> done) override;
   void OpenUrl(const std::string& url) override;
   PluginValue CallPlugin(PluginCall call) override;
+  // The desktop's clipboard, or without the desktop what was last put on this one.
+  std::string ClipboardText() const;
 
   Script script;
   std::vector<PluginCall> pluginCalls;

@@ -40,6 +40,14 @@ constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
     {SDL_SCANCODE_6, Key::Digit6},
     {SDL_SCANCODE_F12, Key::F12},
     {SDL_SCANCODE_Y, Key::Y},
+    {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_HOME, Key::Home},
+    {SDL_SCANCODE_END, Key::End},
+    {SDL_SCANCODE_DELETE, Key::Delete},
+    {SDL_SCANCODE_A, Key::A},
+    {SDL_SCANCODE_V, Key::V},
+    {SDL_SCANCODE_RCTRL, Key::RightControl},
 };
 
 struct VideoSystem {

@@ -63,14 +63,17 @@ void CheckSubBoardNumber(int number, const char* field) {
 json Saved(int mid) { return {{"mid", std::to_string(mid)}}; }
 
 // The editor's "type" is no guide to whether the level exists, so both kinds of save add or replace.
-json SaveGame(ServerContext& context, const ServerRequest& request) {
-  const int gid = LevelToEdit(context, request);
+json LevelRowsWith(ServerContext& context, const ServerRequest& request, int gid) {
   CheckSubBoardNumber(request.Number("map_count"), "map_count");
   json rows = context.tables.Rows("game");
   json& row = RowFor(rows, {gid, 0}, {{"gid", gid}, {"arrival_time", 0}});
   for (const char* field : kLevelNumbers) row[field] = request.Number(field);
   for (const char* field : kLevelTexts) row[field] = request.Text(field);
-  context.tables.Replace("game", rows);
+  return rows;
+}
+
+json SaveGame(ServerContext& context, const ServerRequest& request) {
+  context.tables.Replace("game", LevelRowsWith(context, request, LevelToEdit(context, request)));
   return Saved(0);
 }
 
@@ -101,11 +104,42 @@ json SaveMap(ServerContext& context, const ServerRequest& request) {
   return Saved(mid);
 }
 
+// The level's sub-boards as "map" lists them, numbered from 1 in its order, in place of those stored.
+json BoardRowsWith(ServerContext& context, const ServerRequest& request, int gid) {
+  const json boards = json::parse(request.Text("map"), nullptr, false);
+  if (!boards.is_array() || boards.empty()) throw RequestError("map must be a list of sub-boards");
+  if (std::ssize(boards) != request.Number("map_count")) throw RequestError("map_count must count the sub-boards");
+  json rows = context.tables.Rows("map");
+  std::erase_if(rows.get_ref<json::array_t&>(), [gid](const json& row) { return KeyOf(row).first == gid; });
+  for (int mid = 1; const json& board : boards) {
+    if (!board.is_object() || !board.contains("board_data")) throw RequestError("a sub-board lacks its board_data");
+    json& row = RowFor(rows, {gid, mid}, {{"gid", gid}, {"mid", mid}});
+    for (const char* field : kSubBoardTexts) {
+      const json text = board.value(field, json(""));
+      if (!text.is_string()) throw RequestError(fmt::format("{} of sub-board {} must be a text", field, mid));
+      row[field] = text;
+    }
+    ++mid;
+  }
+  return rows;
+}
+
+// A whole level in one request: its record and every sub-board are stored together or not at all, so that no save
+// cut short leaves a level that is half old and half new.
+json SaveLevel(ServerContext& context, const ServerRequest& request) {
+  const int gid = LevelToEdit(context, request);
+  json levels = LevelRowsWith(context, request, gid);
+  json boards = BoardRowsWith(context, request, gid);
+  context.tables.Replace("game", levels);
+  context.tables.Replace("map", boards);
+  return Saved(request.Number("map_count"));
+}
+
 }  // namespace
 
 Routes EditorRoutes() {
   return {Command("load_game", LoadGame), Command("load_map", LoadMap), Command("save_game", SaveGame),
-          Command("save_map", SaveMap)};
+          Command("save_map", SaveMap), Command("save_level", SaveLevel)};
 }
 
 }  // namespace trellway

@@ -198,16 +198,18 @@ void BuildLevelTestTool(Object* root) {
   Object* scene = root->AddChild("SceneLevelTestTool");
   auto* tool = scene->Add<Tool>();
   Object* form = Plate(AddDesk(scene)->AddChild("Middle", {}, {420, 330}), "Form", {0, 0, 420, 330}, kPanel);
-  const auto addField = [&](const char* name, const char* caption, double y, auto value, auto onText) {
+  // A text that the tool does not take gives way to the value in use once the edit ends.
+  const auto addField = [&](const char* name, const char* caption, double y, auto& value, auto onText) {
     Words(form, caption, {24, y, 180});
     InputField* field = kit::Field(form, name, {}, {180, kControlHeight});
     Place(field->Owner(), {216, y, 180});
-    field->SetText(fmt::format("{}", value));
+    field->SetText(fmt::format("{}", *value));
     field->onValueChanged.Add(tool, std::bind_front(onText, tool));
+    field->onEndEdit.Add(tool, [field, &value](const std::string&) { field->SetText(fmt::format("{}", *value)); });
   };
-  addField("InputStartLevel", "First level", 24, *Tool::TestStartLevel, &Tool::OnValueChangedInputStartLevel);
-  addField("InputEndLevel", "Last level", 80, *Tool::TestEndLevel, &Tool::OnValueChangedInputEndLevel);
-  addField("InputTimeScale", "Time scale", 136, *Tool::TestTimeScale, &Tool::OnValueChangedInputTimeScale);
+  addField("InputStartLevel", "First level", 24, Tool::TestStartLevel, &Tool::OnValueChangedInputStartLevel);
+  addField("InputEndLevel", "Last level", 80, Tool::TestEndLevel, &Tool::OnValueChangedInputEndLevel);
+  addField("InputTimeScale", "Time scale", 136, Tool::TestTimeScale, &Tool::OnValueChangedInputTimeScale);
   TextButton(form, "ButtonTestStart", "Start", {130, 204, 160, 60}, [tool] { tool->OnPressTestStart(); }, Hue::Green);
   tool->ObjDoingLevelTestText = Words(form, "", {24, 280, 372})->Owner();
   AddManagers(root);

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "editor_test.h"
+#include "platform/platform.h"
 
 namespace trellway {
 namespace {
@@ -127,17 +128,20 @@ TEST_F(Saving, ALevelOfEveryModeIsMadeOnABlankNumberReadBackAndPlayedToAResult) 
   }
 }
 
+// A save that stops anywhere leaves the server with the old level or the new one, never a mix of the two.
 TEST_F(Saving, ACutAtAnyStepAlarmsAndASecondSaveSucceeds) {
-  constexpr int kRequests = 7;  // The level, the clear-all, three boards and two reloads.
+  constexpr int kRequests = 3;  // The level, and its two reloads.
   Open({ThreeBoards()});
   for (int cut = 1; cut <= kRequests; ++cut) {
     SCOPED_TRACE(cut);
     Press({"ButtonRemoveSubLevel", "ButtonNewSubLevel"});
     Paint({"TabSlot", "J"}, {{cut, 0}});
+    const nlohmann::json stored = StoredRecords(1);
     const nlohmann::json edited = Records();
     CutRequest(cut);
     Save();
     ASSERT_TRUE(TakeAlarm("(Network)"));
+    EXPECT_THAT(StoredRecords(1), testing::AnyOf(stored, edited));
     EXPECT_EQ(Records(), edited);
     Save();
     ASSERT_THAT(OpenPopupNames(), testing::IsEmpty());
@@ -173,6 +177,68 @@ TEST_F(Saving, ARefusalOrALevelThatCouldNotBeLoadedIsNotReportedAsSaved) {
   EXPECT_TRUE(TakeAlarm("Not saved"));
   EXPECT_EQ(TextOf("TextMessageLog"), "");
   EXPECT_EQ(StoredRecords(1), stored);
+}
+
+TEST_F(Saving, AFieldTakesTheCaretKeysAPasteAndEscape) {
+  Open({LevelBuilder({"R"}).Stars(1000, 3000, 5000)});
+  Tap("InputScore1");
+  for (const Key key : {Key::Home, Key::Delete}) Game().PressKey(key);
+  Game().Type("9");
+  Game().PressKey(Key::Return);
+  EXPECT_EQ(MapData::main->scorePoint[1], 9000);
+
+  Tap("InputScore1");
+  Game().Type("77");
+  Game().PressKey(Key::Escape);
+  EXPECT_EQ(MapData::main->scorePoint[1], 9000);
+  EXPECT_EQ(TextOf("InputScore1"), "9000");
+
+  Platform::Current().device.clipboard = "12,500\n";
+  Tap("InputScore2");
+  for (const Key key : {Key::Right, Key::Left, Key::Left}) Game().PressKey(key);
+  Game().HoldKey(Key::LeftControl, true);
+  Game().PressKey(Key::V);
+  Game().HoldKey(Key::LeftControl, false);
+  Game().PressKey(Key::Return);
+  EXPECT_EQ(MapData::main->scorePoint[2], 501250000);
+  Tap("InputScore2");
+  Game().HoldKey(Key::LeftControl, true);
+  Game().PressKey(Key::A);
+  Game().HoldKey(Key::LeftControl, false);
+  Game().Type("20000");
+  Game().PressKey(Key::Return);
+  EXPECT_EQ(TextOf("InputScore2"), "20000");
+}
+
+// Values that the fields take, but that leave the level unwinnable or that the game would read as other values.
+TEST_F(Saving, ValuesThatTheGameWouldNotPlayAsShownAreRefusedWithWhy) {
+  Open({LevelBuilder({"R"}).Mode(GoalTarget::BringDown, "KeepShow:2,Prob:50/50/0")});
+  const nlohmann::json stored = StoredRecords(1);
+  struct Edit {
+    std::function<void()> make;
+    const char* why;
+  };
+  const Edit edits[] = {
+      {[&] { Press({"TabMode"}), Enter("InputKeepShow", "0"); }, "keep at least 1 basket on the board, not 0"},
+      {[&] { Press({"TabMode"}), Enter("InputKeepShow", "-5"); }, "keep at least 1 basket on the board, not -5"},
+      {[&] { Press({"TabDrop"}), Enter("InputProb1", "-5"); }, "the colour weights 25, -5, 25, 25, 0, 0 must be 0"},
+      {[&] { Paint({"TabDirection", "GS"}, {{0, 0}}), Enter("N1", "-50"); },
+       "the special generator at (0, 0) gives N1 a weight of -50"},
+      {[&] { Paint({"TabObstacle", "O6"}, {{0, 0}}), Enter("InputFieldParam0", "0"), Paint({}, {{0, 0}}); },
+       "the pastry bag at (0, 0) must shoot every 1 or more turns, not 0"},
+      {[&] { Enter("InputScore0", "-1"); }, "the star scores -1, 3000, 5000 must be 0 or more"},
+      {[&] { Enter("InputScore1", "6000"); }, "the star scores 1000, 6000, 5000 must be 0 or more and rise"},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.why);
+    edit.make();
+    Save();
+    EXPECT_TRUE(TakeAlarm(edit.why));
+    EXPECT_EQ(StoredRecords(1), stored);
+    Tap("ButtonNextLevel");
+    Tap("ButtonOK");
+    Tap("ButtonPrevLevel");
+  }
 }
 
 TEST_F(Saving, OnlyModesWithSubBoardsKeepThem) {
@@ -266,6 +332,50 @@ TEST_F(Saving, ClosingTheWindowAsksFirstWhenEditsWouldBeLost) {
   EXPECT_FALSE(Game().App().IsQuitRequested());
   Tap("ButtonOK");
   EXPECT_TRUE(Game().App().IsQuitRequested());
+}
+
+TEST_F(Saving, TheCloseButtonAnswersAnyQuestionAndASaveLeavesNoQuestionBehind) {
+  Open();
+  Paint({"TabSlot", "J"}, {{0, 0}});
+  Tap("ButtonSave");
+  EXPECT_FALSE(Game().Close());
+  Settle();
+  ASSERT_EQ(OpenPopupNames(), std::vector<std::string>{"PopupCommonYesNo"});
+  EXPECT_TRUE(Shows("Level 1 has edits that are not saved. Drop them?"));
+  Tap("ButtonNegative");
+  EXPECT_THAT(OpenPopupNames(), testing::IsEmpty());
+
+  // Closed while the save is on its way: once it is stored, nothing is left to drop.
+  Tap("ButtonSave");
+  Game().Tap("ButtonOK");
+  EXPECT_FALSE(Game().Close());
+  EXPECT_EQ(OpenPopupNames(), std::vector<std::string>{"PopupCommonYesNo"});
+  Settle();
+  EXPECT_EQ(StoredRecords(1), Records());
+  EXPECT_THAT(OpenPopupNames(), testing::IsEmpty());
+  EXPECT_TRUE(Game().App().IsQuitRequested());
+}
+
+TEST_F(Saving, APasteAsksBeforeItReplacesEditsAndACopySaysWhatItCopied) {
+  Open({LevelBuilder({"R"}), LevelBuilder({"G"}).Gid(2)});
+  const nlohmann::json levelOne = StoredRecords(1);
+  Paint({"TabSlot", "J"}, {{0, 0}});
+  Press({"ButtonLevelCopy"});
+  EXPECT_EQ(TextOf("TextMessageLog"), "Level 1 was copied as last saved, without its edits that are not saved");
+  Tap("ButtonNextLevel");
+  Tap("ButtonOK");
+  Paint({"TabSlot", "J"}, {{0, 0}});
+  const nlohmann::json edited = Records();
+
+  Tap("ButtonLevelPaste");
+  ASSERT_EQ(OpenPopupNames(), std::vector<std::string>{"PopupCommonYesNo"});
+  EXPECT_TRUE(Shows("Level 2 has edits that are not saved. Drop them?"));
+  Tap("ButtonNegative");
+  EXPECT_EQ(Records(), edited);
+  Tap("ButtonLevelPaste");
+  Tap("ButtonOK");
+  EXPECT_EQ(Records()["map"][0]["board_data"], levelOne["map"][0]["board_data"]);
+  EXPECT_EQ(Records()["game"]["gid"], 2);
 }
 
 TEST_F(Saving, AnotherLevelOpensOverUnsavedEditsOnlyWhenTheyAreDropped) {

@@ -81,10 +81,21 @@ TEST_F(EditorTest, TheTestToolOpensOnItsOwnAndStartsOnlyWithSoundSettings) {
   Enter("InputTimeScale", "fast");
   Press({"ButtonTestStart"});
   EXPECT_FALSE(UIManager::Instance()->IsModalLoading);
+  EXPECT_TRUE(Shows("Not started: the last level, 3, comes before the first, 5."));
   EXPECT_EQ(*SceneLevelTestToolStart::TestTimeScale, 3);
+  EXPECT_EQ(TextOf("InputTimeScale"), "3");
+  Enter("InputStartLevel", "0");
+  Press({"ButtonTestStart"});
+  EXPECT_TRUE(Shows("Not started: the first level must be 1 or more, not 0."));
+  Enter("InputTimeScale", "0");
+  Enter("InputStartLevel", "5");
   Enter("InputEndLevel", "5");
   Press({"ButtonTestStart"});
+  EXPECT_TRUE(Shows("Not started: the time scale must be above 0, not 0."));
+  Enter("InputTimeScale", "2");
+  Press({"ButtonTestStart"});
   EXPECT_TRUE(UIManager::Instance()->IsModalLoading);
+  EXPECT_FALSE(Shows("Not started"));
 }
 
 }  // namespace
