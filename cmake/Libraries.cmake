@@ -5,6 +5,8 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 # Its flags only matter to SDL's own dependencies, and one of them lowers _XOPEN_SOURCE below what C++ needs.
 set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+# Finds the window's OpenGL functions, whatever the driver.
+pkg_check_modules(Epoxy REQUIRED IMPORTED_TARGET epoxy)
 
 find_package(benchmark REQUIRED)
 find_package(CLI11 REQUIRED)

@@ -8,6 +8,7 @@
 #include "engine/diagnostics/failure.h"
 #include "platform/pictures.h"
 #include "platform/video/page_file.h"
+#include "platform/video/rectangles.h"
 
 namespace trellway {
 namespace {
@@ -38,8 +39,8 @@ std::uint64_t PlaceKey(int x, int y) { return static_cast<std::uint64_t>(x) << 3
 // Filtering reaches one pixel beyond the area, so that ring must be opaque too, as far as the picture goes.
 bool IsOpaqueArea(const SDL_Surface& picture, SDL_Rect area) {
   const SDL_Rect whole{0, 0, picture.w, picture.h};
-  area = {area.x - 1, area.y - 1, area.w + 2, area.h + 2};
-  if (!SDL_IntersectRect(&area, &whole, &area)) return false;
+  area = Intersection({area.x - 1, area.y - 1, area.w + 2, area.h + 2}, whole);
+  if (IsEmpty(area)) return false;
   for (int y = area.y; y < area.y + area.h; ++y) {
     const auto* row = static_cast<const Uint8*>(picture.pixels) + std::ptrdiff_t{y} * picture.pitch;
     for (int x = area.x; x < area.x + area.w; ++x) {
@@ -174,8 +175,8 @@ TextureCache::SpritePixels TextureCache::PixelsOf(const SpriteData& sprite) cons
   const int shift = page.halved ? 1 : 0;
   const SDL_Rect whole{0, 0, (source->w + shift) >> shift, (source->h + shift) >> shift};
   const SDL_Rect onPicture = AreaOnPicture(page, {sprite.x, sprite.y, sprite.width, sprite.height});
-  SDL_Rect area{onPicture.x - 1, onPicture.y - 1, onPicture.w + 2, onPicture.h + 2};
-  if (!SDL_IntersectRect(&area, &whole, &area)) return {};
+  const SDL_Rect area = Intersection({onPicture.x - 1, onPicture.y - 1, onPicture.w + 2, onPicture.h + 2}, whole);
+  if (IsEmpty(area)) return {};
   SdlPtr<SDL_Surface> picture = page.halved ? file.HalfSize(area) : BlankPicture(area.w, area.h);
   if (!picture) return {};
   for (int y = 0; !page.halved && y < area.h; ++y) {
