@@ -25,7 +25,8 @@ Renderer::Renderer(RenderTarget& target, const std::filesystem::path& assetDir)
 std::span<const SDL_Rect> Renderer::Draw(const DrawList& list) {
   const SDL_Point size = target.Size();
   toPixels = Letterbox(list.screenSize, {size.x, size.y});
-  textures.BeginFrame(toPixels.xAxis.x);
+  // Pictures made from pages at another density would not match the sprites drawn beside them.
+  if (textures.BeginFrame(toPixels.xAxis.x)) turned.DropIdle(true);
   glyphs.BeginFrame();
   turned.BeginFrame();
 
@@ -101,9 +102,10 @@ void Renderer::Draw(const DrawQuad& quad) {
     const TextureCache::Entry& page = textures.Use(*sprite);
     if (!page.texture || DrawTurned(quad, page)) return;
     SetTexture(page.texture.get(), coversBelow && page.IsOpaque(*sprite));
-    toTexture = {.xAxis = {sprite->width / page.size.x, 0},
-                 .yAxis = {0, -sprite->height / page.size.y},
-                 .origin = Vec2{sprite->x, sprite->y + sprite->height} / page.size};
+    const SDL_Rect area = page.AreaOf(*sprite);
+    toTexture = {.xAxis = {area.w / page.size.x, 0},
+                 .yAxis = {0, -area.h / page.size.y},
+                 .origin = Vec2{area.x, area.y + area.h} / page.size};
     if (pixels >= kLeastShapedPixels && IsWholeSprite(quad) && DrawShape(quad, toTexture, page.FootprintOf(*sprite))) {
       return;
     }
