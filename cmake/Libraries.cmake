@@ -7,6 +7,8 @@ set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
 # Glyphs, shaping, direction and Thai words.
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fribidi libthai)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+# Finds the window's OpenGL functions, whatever the driver.
+pkg_check_modules(Epoxy REQUIRED IMPORTED_TARGET epoxy)
 
 find_package(benchmark REQUIRED)
 find_package(CLI11 REQUIRED)

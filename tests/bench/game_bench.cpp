@@ -28,6 +28,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kMixRepeats = 5;
 constexpr int kIdleFrames = 150;
+constexpr int kLobbyFramesForMemory = 150;
 constexpr int kLevelsForMemory = 200;
 constexpr int kLevelsPerMemoryReading = 50;
 constexpr int kLevelsForSpeed = 60;
@@ -79,7 +80,13 @@ void MeasureStart() {
     game.Step(window.WaitForNextFrame(Time::TargetFrameRate()));
     window.Present(game.Draw());
   } while (SceneName() != "Lobby");
-  fmt::print("First start to the first lobby frame: {:.2f} s (target 0.5)\n", SecondsSinceProcessStart());
+  fmt::print("First start to the first lobby frame: {:.2f} s (target 0.3)\n", SecondsSinceProcessStart());
+  // The daily spin opens over the lobby on a first start; its pages and pictures load in the frames after.
+  for (int frame = 0; frame < kLobbyFramesForMemory; ++frame) {
+    game.Step(window.WaitForNextFrame(Time::TargetFrameRate()));
+    window.Present(game.Draw());
+  }
+  fmt::print("Peak memory, the lobby on a first start: {:.0f} MB (target 130)\n", Megabytes("VmHWM:"));
 }
 
 // The language of the lobby's texts, as `game-bench frames LANGUAGE` gives it.
@@ -128,7 +135,7 @@ void MeasureIdle() {
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
   };
-  const auto measure = [&](const char* name, const std::function<void(Driver&)>& prepare) {
+  const auto measure = [&](const char* name, int target, const std::function<void(Driver&)>& prepare) {
     Driver driver({.server = GameOptions::kNoServer});
     Window window = OpenWindow();
     prepare(driver);
@@ -146,15 +153,15 @@ void MeasureIdle() {
     const auto start = std::chrono::steady_clock::now();
     runFor(kMeasuredSeconds);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    fmt::print("{:<32} {:.0f} % of one core\n", name, (processSeconds() - before) / wall * 100);
+    fmt::print("{:<32} {:.0f} % of one core (target {})\n", name, (processSeconds() - before) / wall * 100, target);
   };
-  measure("Idle, the lobby at rest:", [](Driver& driver) {
+  measure("Idle, the lobby at rest:", 8, [](Driver& driver) {
     driver.Settle();
     PopupManager::Instance()->CloseAllPopup();
     driver.Settle();
   });
-  measure("Idle, the daily spin open:", [](Driver& driver) { driver.Settle(); });
-  measure("Idle, a level waiting:", [](Driver& driver) { driver.Play(1); });
+  measure("Idle, the daily spin open:", 50, [](Driver& driver) { driver.Settle(); });
+  measure("Idle, a level waiting:", 10, [](Driver& driver) { driver.Play(1); });
 }
 
 void MeasureMemory() {

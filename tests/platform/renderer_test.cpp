@@ -271,6 +271,38 @@ TEST_F(RendererTest, APageLoadsWhenSeenAndGoesOnRequestWhenUnused) {
   EXPECT_EQ(renderer.SpriteBytes(), 0);
 }
 
+// A screen shown at up to a pixel a unit is drawn from the pages made at that density, and one shown larger from the
+// full pages, which load as it crosses that line: the same candy from a page of its own density each time.
+TEST_F(RendererTest, PagesAreOfTheDensityThatTheScreenIsShownAt) {
+  const Sprite candy("candy_red");
+  const std::vector<SpriteData> onePixelSprites = ReadSpriteTable(GetSettings().assetDir / "art" / "1px");
+  const auto onePixelPlace = std::ranges::find(onePixelSprites, candy.Name(), &SpriteData::name);
+  ASSERT_NE(onePixelPlace, onePixelSprites.end());
+  const PageFile fullPage(GetSettings().assetDir / "art", candy.Data()->page);
+  const PageFile onePixelPage(GetSettings().assetDir / "art", "1px/" + onePixelPlace->page);
+  ASSERT_TRUE(fullPage.Picture() && onePixelPage.Picture());
+  int made = 0;
+  target.onCreateTexture = [&] { ++made; };
+  struct Case {
+    Vec2 screen;  // On the target of 200 x 100 pixels.
+    bool onePixel;
+  };
+  for (const Case& each : {Case{{200, 100}, true}, {{100, 50}, false}, {{200, 100}, true}, {{150, 75}, false}}) {
+    DrawList shown{each.screen};
+    const auto corner = [&](Vec2 uv) { return DrawVertex{each.screen * uv, uv, kWhite}; };
+    shown.items.push_back(
+        {DrawQuad{candy.Data(), {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}}, {{}, each.screen}});
+    made = 0;
+    renderer.Draw(shown);
+    // Those of the other density went as the line was crossed, so each crossing loads the page again.
+    ASSERT_EQ(made, 1) << each.screen.x;
+    // The candy's first texel, on its page of either density.
+    const double pageWidth = (each.onePixel ? onePixelPage : fullPage).Picture()->w;
+    const int x = each.onePixel ? onePixelPlace->x : candy.Data()->x;
+    EXPECT_NEAR(target.firstUv.x, x / pageWidth, 1e-6) << each.screen.x;
+  }
+}
+
 TEST_F(RendererTest, ANewScenesPagesLoadOnlyOnceTheLastOnesAreGone) {
   const Sprite candy("candy_red");
   const Sprite background("bg_lobby_1");

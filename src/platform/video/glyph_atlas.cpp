@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/video/rectangles.h"
+
 namespace trellway {
 namespace {
 
@@ -106,8 +108,7 @@ GlyphAtlas::Ink GlyphAtlas::Paint(const Fonts::Bitmap& bitmap, const Edging& edg
   const SDL_Rect letter{ink.x - bitmap.pen.x, ink.y - bitmap.pen.y, ink.w, ink.h};
   const SDL_Point shift{edging.shadow.x, -edging.shadow.y};
   const SDL_Rect shadow{letter.x + shift.x, letter.y + shift.y, letter.w, letter.h};
-  Ink painted;
-  SDL_UnionRect(&letter, &shadow, &painted.area);
+  Ink painted{.area = Union(letter, shadow)};
   painted.pixels.resize(static_cast<size_t>(painted.area.w) * painted.area.h);
 
   const Color& under = edging.shadowColor;

@@ -2,126 +2,36 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <utility>
 
-#include <SDL_opengl.h>
+#include <epoxy/gl.h>
 #include <fmt/format.h>
+
+#include "engine/diagnostics/log.h"
+#include "platform/video/rectangles.h"
 
 namespace trellway {
 
-struct GpuTarget::Gl {
-  decltype(&glViewport) Viewport = nullptr;
-  decltype(&glScissor) Scissor = nullptr;
-  decltype(&glEnable) Enable = nullptr;
-  decltype(&glDisable) Disable = nullptr;
-  decltype(&glBlendFunc) BlendFunc = nullptr;
-  decltype(&glClearColor) ClearColor = nullptr;
-  decltype(&glClear) ClearBuffer = nullptr;
-  decltype(&glDrawArrays) DrawArrays = nullptr;
-  decltype(&glGenTextures) GenTextures = nullptr;
-  decltype(&glDeleteTextures) DeleteTextures = nullptr;
-  decltype(&glBindTexture) BindTexture = nullptr;
-  decltype(&glTexParameteri) TexParameteri = nullptr;
-  decltype(&glTexImage2D) TexImage2D = nullptr;
-  decltype(&glTexSubImage2D) TexSubImage2D = nullptr;
-  decltype(&glPixelStorei) PixelStorei = nullptr;
-  PFNGLCREATESHADERPROC CreateShader = nullptr;
-  PFNGLSHADERSOURCEPROC ShaderSource = nullptr;
-  PFNGLCOMPILESHADERPROC CompileShader = nullptr;
-  PFNGLGETSHADERIVPROC GetShaderiv = nullptr;
-  PFNGLGETSHADERINFOLOGPROC GetShaderInfoLog = nullptr;
-  PFNGLDELETESHADERPROC DeleteShader = nullptr;
-  PFNGLCREATEPROGRAMPROC CreateProgram = nullptr;
-  PFNGLATTACHSHADERPROC AttachShader = nullptr;
-  PFNGLBINDATTRIBLOCATIONPROC BindAttribLocation = nullptr;
-  PFNGLLINKPROGRAMPROC LinkProgram = nullptr;
-  PFNGLGETPROGRAMIVPROC GetProgramiv = nullptr;
-  PFNGLGETPROGRAMINFOLOGPROC GetProgramInfoLog = nullptr;
-  PFNGLUSEPROGRAMPROC UseProgram = nullptr;
-  PFNGLGETUNIFORMLOCATIONPROC GetUniformLocation = nullptr;
-  PFNGLUNIFORM2FPROC Uniform2f = nullptr;
-  PFNGLENABLEVERTEXATTRIBARRAYPROC EnableVertexAttribArray = nullptr;
-  PFNGLVERTEXATTRIBPOINTERPROC VertexAttribPointer = nullptr;
-  // Without these there is no under-layer.
-  PFNGLGENFRAMEBUFFERSPROC GenFramebuffers = nullptr;
-  PFNGLDELETEFRAMEBUFFERSPROC DeleteFramebuffers = nullptr;
-  PFNGLBINDFRAMEBUFFERPROC BindFramebuffer = nullptr;
-  PFNGLFRAMEBUFFERTEXTURE2DPROC FramebufferTexture2D = nullptr;
-  PFNGLCHECKFRAMEBUFFERSTATUSPROC CheckFramebufferStatus = nullptr;
-
-  // The texture bound, so that a texture's own writes and the target's drawing bind only on a change.
+struct GpuTarget::Binding {
   GLuint bound = 0;
 
-  // The name of the first function that the context lacks, or null.
-  const char* Load();
-  bool HasFramebuffers() const {
-    return GenFramebuffers && DeleteFramebuffers && BindFramebuffer && FramebufferTexture2D && CheckFramebufferStatus;
-  }
   void Bind(GLuint texture) {
     if (texture == bound) return;
-    BindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     bound = texture;
   }
 };
-
-const char* GpuTarget::Gl::Load() {
-  const char* missing = nullptr;
-  const auto find = [&](auto& function, const char* name, bool needed = true) {
-    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_GL_GetProcAddress(name));
-    if (!function && needed && !missing) missing = name;
-  };
-  find(Viewport, "glViewport");
-  find(Scissor, "glScissor");
-  find(Enable, "glEnable");
-  find(Disable, "glDisable");
-  find(BlendFunc, "glBlendFunc");
-  find(ClearColor, "glClearColor");
-  find(ClearBuffer, "glClear");
-  find(DrawArrays, "glDrawArrays");
-  find(GenTextures, "glGenTextures");
-  find(DeleteTextures, "glDeleteTextures");
-  find(BindTexture, "glBindTexture");
-  find(TexParameteri, "glTexParameteri");
-  find(TexImage2D, "glTexImage2D");
-  find(TexSubImage2D, "glTexSubImage2D");
-  find(PixelStorei, "glPixelStorei");
-  find(CreateShader, "glCreateShader");
-  find(ShaderSource, "glShaderSource");
-  find(CompileShader, "glCompileShader");
-  find(GetShaderiv, "glGetShaderiv");
-  find(GetShaderInfoLog, "glGetShaderInfoLog");
-  find(DeleteShader, "glDeleteShader");
-  find(CreateProgram, "glCreateProgram");
-  find(AttachShader, "glAttachShader");
-  find(BindAttribLocation, "glBindAttribLocation");
-  find(LinkProgram, "glLinkProgram");
-  find(GetProgramiv, "glGetProgramiv");
-  find(GetProgramInfoLog, "glGetProgramInfoLog");
-  find(UseProgram, "glUseProgram");
-  find(GetUniformLocation, "glGetUniformLocation");
-  find(Uniform2f, "glUniform2f");
-  find(EnableVertexAttribArray, "glEnableVertexAttribArray");
-  find(VertexAttribPointer, "glVertexAttribPointer");
-  find(GenFramebuffers, "glGenFramebuffers", false);
-  find(DeleteFramebuffers, "glDeleteFramebuffers", false);
-  find(BindFramebuffer, "glBindFramebuffer", false);
-  find(FramebufferTexture2D, "glFramebufferTexture2D", false);
-  find(CheckFramebufferStatus, "glCheckFramebufferStatus", false);
-  return missing;
-}
 
 namespace {
 
 constexpr int kQuadTriangles[] = {0, 1, 2, 0, 2, 3};
 
-// Each copy to the screen waits for the display, which costs the game about what the display spends copying this many
-// more pixels.
-constexpr long kPixelsOfACopy = 1L << 16;
+// Shaders from this version on, and drawing into textures from this one on or with the extension.
+constexpr int kLeastVersion = 20;
+constexpr int kLeastVersionOfFramebuffers = 30;
+constexpr const char* kFramebuffers = "GL_ARB_framebuffer_object";
 
 enum Attribute : GLuint { kPosition, kColor, kUv };
 
@@ -166,180 +76,142 @@ std::string LogOf(InfoLog infoLog, GLuint object) {
   return log.data();
 }
 
-GLuint Compile(const GpuTarget::Gl& gl, GLenum type, const char* source) {
-  const GLuint shader = gl.CreateShader(type);
-  gl.ShaderSource(shader, 1, &source, nullptr);
-  gl.CompileShader(shader);
+GLuint Compile(GLenum type, const char* source) {
+  const GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
   GLint compiled = GL_FALSE;
-  gl.GetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
   if (compiled != GL_TRUE) {
-    const std::string log = LogOf(gl.GetShaderInfoLog, shader);
-    gl.DeleteShader(shader);
+    const std::string log = LogOf(glGetShaderInfoLog, shader);
+    glDeleteShader(shader);
     throw std::runtime_error(fmt::format("cannot draw on this display: a shader does not compile: {}", log));
   }
   return shader;
 }
 
-GLuint Link(const GpuTarget::Gl& gl, const char* fragmentSource) {
-  const GLuint program = gl.CreateProgram();
-  const GLuint vertex = Compile(gl, GL_VERTEX_SHADER, kVertexShader);
-  const GLuint fragment = Compile(gl, GL_FRAGMENT_SHADER, fragmentSource);
-  gl.AttachShader(program, vertex);
-  gl.AttachShader(program, fragment);
-  gl.BindAttribLocation(program, kPosition, "position");
-  gl.BindAttribLocation(program, kColor, "color");
-  gl.BindAttribLocation(program, kUv, "uv");
-  gl.LinkProgram(program);
+GLuint Link(const char* fragmentSource) {
+  const GLuint program = glCreateProgram();
+  const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
+  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+  glAttachShader(program, vertex);
+  glAttachShader(program, fragment);
+  glBindAttribLocation(program, kPosition, "position");
+  glBindAttribLocation(program, kColor, "color");
+  glBindAttribLocation(program, kUv, "uv");
+  glLinkProgram(program);
   // The program keeps them.
-  gl.DeleteShader(vertex);
-  gl.DeleteShader(fragment);
+  glDeleteShader(vertex);
+  glDeleteShader(fragment);
   GLint linked = GL_FALSE;
-  gl.GetProgramiv(program, GL_LINK_STATUS, &linked);
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (linked != GL_TRUE) {
     throw std::runtime_error(
-        fmt::format("cannot draw on this display: a shader does not link: {}", LogOf(gl.GetProgramInfoLog, program)));
+        fmt::format("cannot draw on this display: a shader does not link: {}", LogOf(glGetProgramInfoLog, program)));
   }
   return program;
 }
 
 // Stored in the order of the window's own pixels, which lets software GL copy and filter them fastest; written as RGBA.
-void Allocate(GpuTarget::Gl& gl, GLuint texture, int width, int height, GLint filter) {
-  gl.Bind(texture);
-  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+void Allocate(GpuTarget::Binding& binding, GLuint texture, int width, int height, GLint filter) {
+  binding.Bind(texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
 }
 
 struct GpuTexture : Texture {
-  explicit GpuTexture(GpuTarget::Gl& gl) : gl(gl) { gl.GenTextures(1, &id); }
+  explicit GpuTexture(GpuTarget::Binding& binding) : binding(binding) { glGenTextures(1, &id); }
   ~GpuTexture() override {
-    if (gl.bound == id) gl.bound = 0;
-    gl.DeleteTextures(1, &id);
+    if (binding.bound == id) binding.bound = 0;
+    glDeleteTextures(1, &id);
   }
   GpuTexture(const GpuTexture&) = delete;
   GpuTexture& operator=(const GpuTexture&) = delete;
 
   void Write(const SDL_Rect& area, const void* rgba, int pitch) override {
-    gl.Bind(id);
-    gl.PixelStorei(GL_UNPACK_ROW_LENGTH, pitch / 4);
-    gl.TexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.w, area.h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    gl.PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    binding.Bind(id);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch / 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.w, area.h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   }
 
-  GpuTarget::Gl& gl;
+  GpuTarget::Binding& binding;
   GLuint id = 0;
 };
 
 }  // namespace
 
-bool SharedShading::Shared(long shaded, long screen) {
-  smallFrames = shaded * kSmallShare <= screen ? std::min(smallFrames + 1, kSmallFrames) : 0;
-  return smallFrames == kSmallFrames;
-}
-
-void JoinForCopying(std::vector<SDL_Rect>& areas) {
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (std::size_t i = 0; i < areas.size() && !joined; ++i) {
-      for (std::size_t j = i + 1; j < areas.size() && !joined; ++j) {
-        SDL_Rect both;
-        SDL_UnionRect(&areas[i], &areas[j], &both);
-        if (PixelsOf(both) - PixelsOf(areas[i]) - PixelsOf(areas[j]) > kPixelsOfACopy) continue;
-        areas[i] = both;
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
-        joined = true;
-      }
-    }
-  }
-}
-
-GpuTarget::GpuTarget(SDL_Window* window) : window(window), gl(std::make_unique<Gl>()) {
+GpuTarget::GpuTarget(SDL_Window* window) : window(window), binding(std::make_unique<Binding>()) {
   context = SDL_GL_CreateContext(window);
   if (!context) throw std::runtime_error(fmt::format("cannot draw on this display: {}", SDL_GetError()));
   try {
-    if (const char* missing = gl->Load()) {
-      throw std::runtime_error(fmt::format("cannot draw on this display: its OpenGL has no {}", missing));
+    if (const int version = epoxy_gl_version(); version < kLeastVersion) {
+      throw std::runtime_error(fmt::format("cannot draw on this display: its OpenGL is version {}.{}, older than {}.{}",
+                                           version / 10, version % 10, kLeastVersion / 10, kLeastVersion % 10));
     }
     for (std::size_t i = 0; i < std::size(programs); ++i) {
-      programs[i] = Link(*gl, kFragmentShaders[i]);
-      toClip[i] = gl->GetUniformLocation(programs[i], "toClip");
+      programs[i] = Link(kFragmentShaders[i]);
+      toClip[i] = glGetUniformLocation(programs[i], "toClip");
     }
   } catch (...) {
     SDL_GL_DeleteContext(context);
     throw;
   }
   // Frames are paced by the game, not by the display.
-  SDL_GL_SetSwapInterval(0);
-  gl->UseProgram(programs[static_cast<int>(shading)]);
-  gl->Enable(GL_SCISSOR_TEST);
-  gl->BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  gl->ClearColor(0, 0, 0, 1);
-  for (const GLuint attribute : {kPosition, kColor, kUv}) gl->EnableVertexAttribArray(attribute);
-  hasUnderLayer = gl->HasFramebuffers();
-  copy = FindSubBufferCopy();
-  if (!copy.currentDrawable) copy = {};
+  if (SDL_GL_SetSwapInterval(0) != 0) LogInfo("frames may wait for the display: {}", SDL_GetError());
+  glUseProgram(programs[static_cast<int>(shading)]);
+  glEnable(GL_SCISSOR_TEST);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glClearColor(0, 0, 0, 1);
+  for (const GLuint attribute : {kPosition, kColor, kUv}) glEnableVertexAttribArray(attribute);
+  hasUnderLayer = epoxy_gl_version() >= kLeastVersionOfFramebuffers || epoxy_has_gl_extension(kFramebuffers);
+  if (!hasUnderLayer)
+    LogInfo("the window redraws all that lies below what changes: its OpenGL lacks {}", kFramebuffers);
+  partial.emplace();
   // Its threads start with the context.
-  std::error_code error;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
-    std::string name;
-    std::getline(std::ifstream(task.path() / "comm"), name);
-    if (name.starts_with("llvmpipe-")) shadingThreads.push_back(static_cast<pid_t>(std::stol(task.path().filename())));
-  }
-  if (sched_getaffinity(0, sizeof allCores, &allCores) != 0) shadingThreads.clear();
+  shadingThreads.emplace();
 }
 
 GpuTarget::~GpuTarget() {
-  if (underFramebuffer) gl->DeleteFramebuffers(1, &underFramebuffer);
-  if (underLayer) gl->DeleteTextures(1, &underLayer);
+  if (underFramebuffer) glDeleteFramebuffers(1, &underFramebuffer);
+  if (underLayer) glDeleteTextures(1, &underLayer);
   SDL_GL_DeleteContext(context);
 }
 
-void GpuTarget::PlaceShading(const SDL_Point& size) {
-  const long pixels = std::exchange(shadedPixels, 0);
-  if (shadingThreads.empty()) return;
-  const bool shared = sharing.Shared(pixels, long{size.x} * size.y);
-  if (shared == shadingShared) return;
-  // The core that the game's thread is on as they begin to share it. They keep to it: the system moves the game's
-  // thread between two cores from frame to frame while they wait for it, and following it moved them all each frame.
-  const int core = shared ? sched_getcpu() : -1;
-  cpu_set_t cores = allCores;
-  if (shared) {
-    if (core < 0) return;
-    CPU_ZERO(&cores);
-    CPU_SET(core, &cores);
-  }
-  for (const pid_t thread : shadingThreads) sched_setaffinity(thread, sizeof cores, &cores);
-  shadingShared = shared;
-}
-
-void GpuTarget::DrawUnder(bool under) {
-  if (!hasUnderLayer) return;
+bool GpuTarget::DrawUnder(bool under) {
+  if (!hasUnderLayer) return false;
   if (!under) {
-    if (drawingUnder) gl->BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (drawingUnder) glBindFramebuffer(GL_FRAMEBUFFER, 0);
     drawingUnder = false;
-    return;
+    return false;
   }
   const SDL_Point size = Size();
   if (!underLayer || size.x != underSize.x || size.y != underSize.y) {
-    if (!underLayer) gl->GenTextures(1, &underLayer);
-    if (!underFramebuffer) gl->GenFramebuffers(1, &underFramebuffer);
+    if (!underLayer) glGenTextures(1, &underLayer);
+    if (!underFramebuffer) glGenFramebuffers(1, &underFramebuffer);
     // Copied pixel for pixel, never blended.
-    Allocate(*gl, underLayer, size.x, size.y, GL_NEAREST);
-    gl->BindFramebuffer(GL_FRAMEBUFFER, underFramebuffer);
-    gl->FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, underLayer, 0);
+    Allocate(*binding, underLayer, size.x, size.y, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, underFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, underLayer, 0);
     underSize = size;
-    if (gl->CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    if (const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER); status != GL_FRAMEBUFFER_COMPLETE) {
       // The renderer then draws whole frames, as on a display without the layer.
-      gl->BindFramebuffer(GL_FRAMEBUFFER, 0);
+      LogWarning(
+          "the window redraws all that lies below what changes: its under-layer of {} x {} cannot be drawn "
+          "into (status {:#x})",
+          size.x, size.y, status);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
       hasUnderLayer = false;
-      return;
+      return false;
     }
   } else {
-    gl->BindFramebuffer(GL_FRAMEBUFFER, underFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, underFramebuffer);
   }
   drawingUnder = true;
+  return true;
 }
 
 void GpuTarget::CopyUnder(const SDL_Rect& area) {
@@ -360,28 +232,6 @@ void GpuTarget::CopyUnder(const SDL_Rect& area) {
   DrawTriangles(corners);
 }
 
-GpuTarget::SubBufferCopy GpuTarget::FindSubBufferCopy() {
-  constexpr int kScreenAttribute = 0x800c;  // Of a context.
-  const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
-  const auto currentDisplay = reinterpret_cast<void* (*)()>(find("glXGetCurrentDisplay"));
-  const auto currentContext = reinterpret_cast<void* (*)()>(find("glXGetCurrentContext"));
-  const auto queryContext = reinterpret_cast<int (*)(void*, void*, int, int*)>(find("glXQueryContext"));
-  const auto extensions = reinterpret_cast<const char* (*)(void*, int)>(find("glXQueryExtensionsString"));
-  if (!currentDisplay || !currentContext || !queryContext || !extensions) return {};
-  void* display = currentDisplay();
-  void* context = currentContext();
-  int screen = 0;
-  if (!display || !context || queryContext(display, context, kScreenAttribute, &screen) != 0) return {};
-  const char* names = extensions(display, screen);
-  const auto offers = [&](std::string_view extension) {
-    return names && std::string_view(names).find(extension) != std::string_view::npos;
-  };
-  if (!offers("GLX_MESA_copy_sub_buffer")) return {};
-  return {.currentDisplay = currentDisplay,
-          .currentDrawable = reinterpret_cast<unsigned long (*)()>(find("glXGetCurrentDrawable")),
-          .subBuffer = reinterpret_cast<decltype(SubBufferCopy::subBuffer)>(find("glXCopySubBufferMESA"))};
-}
-
 SDL_Point GpuTarget::Size() const {
   SDL_Point size{};
   SDL_GL_GetDrawableSize(window, &size.x, &size.y);
@@ -389,39 +239,39 @@ SDL_Point GpuTarget::Size() const {
 }
 
 std::unique_ptr<Texture> GpuTarget::CreateTexture(int width, int height) {
-  auto texture = std::make_unique<GpuTexture>(*gl);
-  Allocate(*gl, texture->id, width, height, GL_LINEAR);
+  auto texture = std::make_unique<GpuTexture>(*binding);
+  Allocate(*binding, texture->id, width, height, GL_LINEAR);
   return texture;
 }
 
 void GpuTarget::Prepare(Shading next, unsigned texture, bool blended, const SDL_Rect& clip) {
   const SDL_Point size = Size();
   if (size.x != aimedSize.x || size.y != aimedSize.y) {
-    gl->Viewport(0, 0, size.x, size.y);
+    glViewport(0, 0, size.x, size.y);
     for (std::size_t i = 0; i < std::size(programs); ++i) {
-      gl->UseProgram(programs[i]);
-      gl->Uniform2f(toClip[i], 2.0F / static_cast<float>(size.x), -2.0F / static_cast<float>(size.y));
+      glUseProgram(programs[i]);
+      glUniform2f(toClip[i], 2.0F / static_cast<float>(size.x), -2.0F / static_cast<float>(size.y));
     }
-    gl->UseProgram(programs[static_cast<int>(shading)]);
+    glUseProgram(programs[static_cast<int>(shading)]);
     aimedSize = size;
     // Its rows count from the bottom.
     scissor = {};
   }
   if (next != shading) {
-    gl->UseProgram(programs[static_cast<int>(next)]);
+    glUseProgram(programs[static_cast<int>(next)]);
     shading = next;
   }
-  if (texture) gl->Bind(texture);
+  if (texture) binding->Bind(texture);
   if (blended != blending) {
     if (blended) {
-      gl->Enable(GL_BLEND);
+      glEnable(GL_BLEND);
     } else {
-      gl->Disable(GL_BLEND);
+      glDisable(GL_BLEND);
     }
     blending = blended;
   }
   if (!SDL_RectEquals(&clip, &scissor)) {
-    gl->Scissor(clip.x, size.y - clip.y - clip.h, clip.w, clip.h);
+    glScissor(clip.x, size.y - clip.y - clip.h, clip.w, clip.h);
     scissor = clip;
   }
 }
@@ -434,38 +284,32 @@ void GpuTarget::DrawTriangles(std::span<const SDL_Vertex> vertices) {
     for (const int corner : kQuadTriangles) triangles.push_back(vertices[first + corner]);
   }
   constexpr GLsizei kStride = sizeof(SDL_Vertex);
-  gl->VertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, kStride, &triangles.front().position);
-  gl->VertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, &triangles.front().color);
-  gl->VertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, kStride, &triangles.front().tex_coord);
-  gl->DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, kStride, &triangles.front().position);
+  glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, &triangles.front().color);
+  glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, kStride, &triangles.front().tex_coord);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
 }
 
 void GpuTarget::Clear(const SDL_Rect& area) {
   shadedPixels += PixelsOf(area);
   Prepare(shading, 0, blending, area);
-  gl->ClearBuffer(GL_COLOR_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void GpuTarget::Present(std::span<const SDL_Rect> changed) {
   const SDL_Point size = Size();
-  PlaceShading(size);
+  shadingThreads->AfterFrame(std::exchange(shadedPixels, 0), long{size.x} * size.y);
   if (size.x != shownSize.x || size.y != shownSize.y) {
     shownSize = size;
     sizeSettling = kSwapsAfterResizing;
   }
-  if (!copy.subBuffer || sizeSettling > 0) {
+  if (!partial->Available() || sizeSettling > 0) {
     SDL_GL_SwapWindow(window);
     keepsPixels = false;
     sizeSettling = std::max(sizeSettling - 1, 0);
     return;
   }
-  void* display = copy.currentDisplay();
-  const unsigned long drawable = copy.currentDrawable();
-  shown.assign(changed.begin(), changed.end());
-  JoinForCopying(shown);
-  // From the bottom left.
-  for (const SDL_Rect& area : shown)
-    copy.subBuffer(display, drawable, area.x, size.y - area.y - area.h, area.w, area.h);
+  partial->Show(changed, size.y);
   keepsPixels = true;
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/video/rectangles.h"
+
 namespace trellway {
 namespace {
 
@@ -124,8 +126,8 @@ std::unique_ptr<Texture> MemoryTarget::CreateTexture(int width, int height) {
 void MemoryTarget::Clear(const SDL_Rect& area) {
   constexpr std::uint8_t kOpaqueBlack[kPixelBytes] = {0, 0, 0, UINT8_MAX};
   const SDL_Rect whole{0, 0, size.x, size.y};
-  SDL_Rect cleared;
-  if (!SDL_IntersectRect(&area, &whole, &cleared)) return;
+  const SDL_Rect cleared = Intersection(area, whole);
+  if (IsEmpty(cleared)) return;
   for (int y = cleared.y; y < cleared.y + cleared.h; ++y) {
     std::uint8_t* pixel = drawn->data() + (static_cast<ptrdiff_t>(y) * size.x + cleared.x) * kPixelBytes;
     for (const std::uint8_t* end = pixel + static_cast<ptrdiff_t>(cleared.w) * kPixelBytes; pixel < end;
@@ -139,8 +141,8 @@ void MemoryTarget::Clear(const SDL_Rect& area) {
 void MemoryTarget::DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip,
                              bool /*opaque*/) {
   const SDL_Rect whole{0, 0, size.x, size.y};
-  SDL_Rect area;
-  if (!SDL_IntersectRect(&clip, &whole, &area)) return;
+  const SDL_Rect area = Intersection(clip, whole);
+  if (IsEmpty(area)) return;
   const auto* source = static_cast<const MemoryTexture*>(texture);
   for (size_t first = 0; first + 4 <= vertices.size(); first += 4) {
     const auto corner = [&](size_t index) { return Point(vertices[first + index]); };
@@ -151,8 +153,8 @@ void MemoryTarget::DrawQuads(const Texture* texture, std::span<const SDL_Vertex>
 
 void MemoryTarget::CopyUnder(const SDL_Rect& area) {
   const SDL_Rect whole{0, 0, size.x, size.y};
-  SDL_Rect copied;
-  if (!SDL_IntersectRect(&area, &whole, &copied)) return;
+  const SDL_Rect copied = Intersection(area, whole);
+  if (IsEmpty(copied)) return;
   for (int y = copied.y; y < copied.y + copied.h; ++y) {
     const ptrdiff_t at = (static_cast<ptrdiff_t>(y) * size.x + copied.x) * kPixelBytes;
     std::memcpy(pixels.data() + at, underLayer.data() + at, static_cast<size_t>(copied.w) * kPixelBytes);

@@ -19,7 +19,10 @@ class MemoryTarget : public RenderTarget {
   void DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip,
                  bool opaque) override;
   bool KeepsUnderLayer() const override { return true; }
-  void DrawUnder(bool under) override { drawn = under ? &underLayer : &pixels; }
+  bool DrawUnder(bool under) override {
+    drawn = under ? &underLayer : &pixels;
+    return under;
+  }
   void CopyUnder(const SDL_Rect& area) override;
 
   // Opaque RGBA rows from the top.

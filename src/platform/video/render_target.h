@@ -7,9 +7,9 @@
 
 #include <SDL_render.h>
 
-namespace trellway {
+#include "platform/video/rectangles.h"
 
-inline long PixelsOf(const SDL_Rect& area) { return long{area.w} * area.h; }
+namespace trellway {
 
 // What quads, four vertices to each, may cost to shade: the pixels of each one's bounds within the clip.
 inline long ShadedPixelsOf(std::span<const SDL_Vertex> vertices, const SDL_Rect& clip) {
@@ -23,8 +23,7 @@ inline long ShadedPixelsOf(std::span<const SDL_Vertex> vertices, const SDL_Rect&
     }
     const SDL_Rect bounds{static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(max.x - min.x) + 1,
                           static_cast<int>(max.y - min.y) + 1};
-    SDL_Rect shaded;
-    if (SDL_IntersectRect(&bounds, &clip, &shaded)) pixels += PixelsOf(shaded);
+    pixels += PixelsOf(Intersection(bounds, clip));
   }
   return pixels;
 }
@@ -54,9 +53,11 @@ class RenderTarget {
   virtual void DrawQuads(const Texture* texture, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip,
                          bool opaque) = 0;
   // A second picture of the target's size, kept until it is drawn over, in which the renderer keeps what lies below the
-  // parts of the screen that keep changing. Drawing goes there while `DrawUnder(true)`; false where there is none.
+  // parts of the screen that keep changing; false where there is none.
   virtual bool KeepsUnderLayer() const { return false; }
-  virtual void DrawUnder(bool /*under*/) {}
+  // Drawing goes there after `DrawUnder(true)`, which says whether it does: it may find that the layer cannot be made,
+  // and from then on there is none. `DrawUnder(false)` sends it back to the frame.
+  virtual bool DrawUnder(bool /*under*/) { return false; }
   // Copies an area of that picture onto the same pixels of the frame.
   virtual void CopyUnder(const SDL_Rect& /*area*/) {}
 

@@ -82,6 +82,9 @@ class Renderer {
   // Rectangles of tiles with equal keys: runs along each row, joined with the run above where they line up.
   template <class KeyOf>
   void CollectAreas(KeyOf keyOf, std::vector<Area>& into);
+  // Fewer areas than this are joined only where that saves; more are joined until they are no more, and the under-layer
+  // takes at most this many a frame.
+  static constexpr std::size_t kMostAreas = 32;
   static void JoinAreas(std::vector<Area>& joined, const SDL_Rect& whole);
   // Whether the areas redrawn from under their items come to over three quarters of the screen.
   static bool MostlyRedrawnWhole(std::span<const Area> areas, const SDL_Rect& whole);
@@ -94,6 +97,8 @@ class Renderer {
   // Draws only the part of a whole sprite where it has pixels, when that saves enough; false when it does not.
   bool DrawShape(const DrawQuad& quad, const Affine& toTexture, const TextureCache::Footprint& footprint);
   void Draw(const DrawText& text);
+  // In pixels, around all the letters' quads; none when it has none.
+  std::optional<Rect> LettersBounds(const DrawText& text);
   // Calls `letter(texture, pixels, uvs, colors)` for each letter quad of the text, in drawing order.
   template <class Letter>
   void ForEachLetter(const DrawText& text, Letter letter);

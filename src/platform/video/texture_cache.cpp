@@ -8,6 +8,7 @@
 #include "engine/diagnostics/failure.h"
 #include "platform/pictures.h"
 #include "platform/video/page_file.h"
+#include "platform/video/rectangles.h"
 
 namespace trellway {
 namespace {
@@ -19,6 +20,9 @@ constexpr int kIdleFramesWithinBudget = 6000;
 constexpr int kIdleFramesOfPicture = 50;
 
 constexpr double kSpareDetailToHalve = 1.95;
+// Up to this many pixels a unit on the screen, sprites are drawn from the pages made at one.
+constexpr double kMostPixelsForOnePixelPages = 1 + 1e-6;
+const char* const kOnePixelFolder = "1px";
 constexpr int kPixelBytes = 4;
 constexpr int kAlphaByte = 3;
 constexpr int kRowsPerWrite = 64;
@@ -38,8 +42,8 @@ std::uint64_t PlaceKey(int x, int y) { return static_cast<std::uint64_t>(x) << 3
 // Filtering reaches one pixel beyond the area, so that ring must be opaque too, as far as the picture goes.
 bool IsOpaqueArea(const SDL_Surface& picture, SDL_Rect area) {
   const SDL_Rect whole{0, 0, picture.w, picture.h};
-  area = {area.x - 1, area.y - 1, area.w + 2, area.h + 2};
-  if (!SDL_IntersectRect(&area, &whole, &area)) return false;
+  area = Intersection({area.x - 1, area.y - 1, area.w + 2, area.h + 2}, whole);
+  if (IsEmpty(area)) return false;
   for (int y = area.y; y < area.y + area.h; ++y) {
     const auto* row = static_cast<const Uint8*>(picture.pixels) + std::ptrdiff_t{y} * picture.pitch;
     for (int x = area.x; x < area.x + area.w; ++x) {
@@ -104,59 +108,107 @@ double OpaqueInsetOfArea(const SDL_Surface& picture, const SDL_Rect& area) {
 
 }  // namespace
 
+SDL_Rect TextureCache::Entry::AreaOf(const SpriteData& sprite) const {
+  if (places) {
+    if (const auto found = places->find(sprite.name); found != places->end()) return found->second.pixels;
+  }
+  return {sprite.x, sprite.y, sprite.width, sprite.height};
+}
+
 bool TextureCache::Entry::IsOpaque(const SpriteData& sprite) const {
-  const auto found = fills.find(PlaceKey(sprite.x, sprite.y));
+  const SDL_Rect area = AreaOf(sprite);
+  const auto found = fills.find(PlaceKey(area.x, area.y));
   return found != fills.end() && found->second.opaque;
 }
 
 TextureCache::Footprint TextureCache::Entry::FootprintOf(const SpriteData& sprite) const {
-  const auto found = fills.find(PlaceKey(sprite.x, sprite.y));
+  const SDL_Rect area = AreaOf(sprite);
+  const auto found = fills.find(PlaceKey(area.x, area.y));
   return found == fills.end() ? Footprint() : found->second.footprint;
 }
 
 double TextureCache::Entry::OpaqueInsetOf(const SpriteData& sprite) const {
-  const auto found = fills.find(PlaceKey(sprite.x, sprite.y));
+  const SDL_Rect area = AreaOf(sprite);
+  const auto found = fills.find(PlaceKey(area.x, area.y));
   return found == fills.end() ? Fill().opaqueInset : found->second.opaque ? 0 : found->second.opaqueInset;
 }
 
 double TextureCache::Entry::OpaqueReachOf(const SpriteData& sprite) const {
-  const auto found = fills.find(PlaceKey(sprite.x, sprite.y));
+  const SDL_Rect area = AreaOf(sprite);
+  const auto found = fills.find(PlaceKey(area.x, area.y));
   return found == fills.end() ? 0 : found->second.opaqueReach;
 }
 
 TextureCache::TextureCache(RenderTarget& target, std::filesystem::path folder)
     : target(target), artFolder(std::move(folder)) {
-  for (const SpriteData& sprite : ReadSpriteTable(artFolder)) {
-    Page& page = pages[sprite.page];
-    page.pixels += sprite.width * sprite.height;
-    page.units += sprite.size.x * sprite.size.y;
-    page.sprites.push_back({sprite.x, sprite.y, sprite.width, sprite.height});
+  const auto addPages = [&](const std::vector<SpriteData>& sprites) {
+    for (const SpriteData& sprite : sprites) {
+      Page& page = pages[sprite.page];
+      page.pixels += sprite.width * sprite.height;
+      page.units += sprite.size.x * sprite.size.y;
+      page.sprites.push_back({sprite.x, sprite.y, sprite.width, sprite.height});
+    }
+  };
+  addPages(ReadSpriteTable(artFolder));
+  // Each page of that set is named by its file within the art folder.
+  std::vector<SpriteData> onePixelSprites;
+  if (std::filesystem::exists(artFolder / kOnePixelFolder / "sprites.tsv")) {
+    onePixelSprites = ReadSpriteTable(artFolder / kOnePixelFolder);
   }
+  for (SpriteData& sprite : onePixelSprites) {
+    sprite.page = fmt::format("{}/{}", kOnePixelFolder, sprite.page);
+    onePixelPlaces[sprite.name] = {.page = sprite.page, .pixels = {sprite.x, sprite.y, sprite.width, sprite.height}};
+  }
+  addPages(onePixelSprites);
 }
 
-void TextureCache::BeginFrame(double pixelsPerUnit) {
+TextureCache::Place TextureCache::PlaceOf(const SpriteData& sprite) const {
+  if (onePixel) {
+    if (const auto found = onePixelPlaces.find(sprite.name); found != onePixelPlaces.end()) {
+      return {.page = found->second.page, .pixels = found->second.pixels};
+    }
+  }
+  return {.page = sprite.page, .pixels = {sprite.x, sprite.y, sprite.width, sprite.height}};
+}
+
+bool TextureCache::BeginFrame(double pixelsPerUnit) {
   ++frame;
+  const bool wasOnePixel = onePixel;
+  onePixel = !onePixelPlaces.empty() && pixelsPerUnit <= kMostPixelsForOnePixelPages;
+  bool changed = onePixel != wasOnePixel;
+  // Each is loaded again, at its new density.
+  if (changed) loadedPages.clear();
   for (auto& [name, page] : pages) {
     const bool halve = std::sqrt(page.pixels / page.units) >= pixelsPerUnit * kSpareDetailToHalve;
-    if (std::exchange(page.halved, halve) != halve) loadedPages.erase(name);
+    if (std::exchange(page.halved, halve) == halve) continue;
+    if (loadedPages.erase(name) > 0) changed = true;
   }
+  return changed;
 }
 
 const TextureCache::Entry& TextureCache::Use(const SpriteData& sprite) {
-  Entry& entry = sprite.page.empty() ? loadedPictures[sprite.pixelsId] : loadedPages[sprite.page];
-  if (entry.lastFrame == 0 && sprite.page.empty()) {
-    entry = Upload(Premultiplied(sprite).get());
-  } else if (entry.lastFrame == 0) {
-    const PageFile file(artFolder, sprite.page);
-    const Page& page = pages[sprite.page];
+  if (sprite.page.empty()) {
+    Entry& entry = loadedPictures[sprite.pixelsId];
+    if (entry.lastFrame == 0) entry = Upload(Premultiplied(sprite).get());
+    entry.lastFrame = frame;
+    return entry;
+  }
+  const Place place = PlaceOf(sprite);
+  auto found = loadedPages.find(place.page);
+  if (found == loadedPages.end()) found = loadedPages.emplace(std::string(place.page), Entry()).first;
+  Entry& entry = found->second;
+  if (entry.lastFrame == 0) {
+    const PageFile file(artFolder, found->first);
+    const Page& page = pages.find(place.page)->second;
     const SdlPtr<SDL_Surface> half = page.halved ? file.HalfSize() : nullptr;
     SDL_Surface* picture = page.halved ? half.get() : file.Picture();
     // Before the upload, which lets the file's rows go.
     std::map<std::uint64_t, Fill> fills = picture ? Fills(page, *picture) : decltype(fills)();
     entry = Upload(picture, page.halved ? nullptr : &file);
     entry.fills = std::move(fills);
+    if (place.page != sprite.page) entry.places = &onePixelPlaces;
     if (page.halved) entry.size *= 2;
-    if (!entry.texture) ReportFailure(fmt::format("cannot load the page {} from {}", sprite.page, artFolder.string()));
+    if (!entry.texture) ReportFailure(fmt::format("cannot load the page {} from {}", place.page, artFolder.string()));
   }
   entry.lastFrame = frame;
   return entry;
@@ -164,18 +216,19 @@ const TextureCache::Entry& TextureCache::Use(const SpriteData& sprite) {
 
 TextureCache::SpritePixels TextureCache::PixelsOf(const SpriteData& sprite) const {
   if (sprite.page.empty()) return {.picture = Premultiplied(sprite), .sprite = {{0, 0}, {sprite.width, sprite.height}}};
-  const auto found = pages.find(sprite.page);
+  const Place place = PlaceOf(sprite);
+  const auto found = pages.find(place.page);
   if (found == pages.end()) return {};
   const Page& page = found->second;
-  const PageFile file(artFolder, sprite.page);
+  const PageFile file(artFolder, found->first);
   const SDL_Surface* source = file.Picture();
   if (!source) return {};
   // On the picture that the texture holds, which may be the file's at half size.
   const int shift = page.halved ? 1 : 0;
   const SDL_Rect whole{0, 0, (source->w + shift) >> shift, (source->h + shift) >> shift};
-  const SDL_Rect onPicture = AreaOnPicture(page, {sprite.x, sprite.y, sprite.width, sprite.height});
-  SDL_Rect area{onPicture.x - 1, onPicture.y - 1, onPicture.w + 2, onPicture.h + 2};
-  if (!SDL_IntersectRect(&area, &whole, &area)) return {};
+  const SDL_Rect onPicture = AreaOnPicture(page, place.pixels);
+  const SDL_Rect area = Intersection({onPicture.x - 1, onPicture.y - 1, onPicture.w + 2, onPicture.h + 2}, whole);
+  if (IsEmpty(area)) return {};
   SdlPtr<SDL_Surface> picture = page.halved ? file.HalfSize(area) : BlankPicture(area.w, area.h);
   if (!picture) return {};
   for (int y = 0; !page.halved && y < area.h; ++y) {
@@ -185,8 +238,8 @@ TextureCache::SpritePixels TextureCache::PixelsOf(const SpriteData& sprite) cons
                 static_cast<std::size_t>(area.w) * kPixelBytes);
   }
   const double scale = page.halved ? 0.5 : 1;
-  const Vec2 corner = Vec2{sprite.x, sprite.y} * scale - Vec2{area.x, area.y};
-  return {.picture = std::move(picture), .sprite = {corner, corner + Vec2{sprite.width, sprite.height} * scale}};
+  const Vec2 corner = Vec2{place.pixels.x, place.pixels.y} * scale - Vec2{area.x, area.y};
+  return {.picture = std::move(picture), .sprite = {corner, corner + Vec2{place.pixels.w, place.pixels.h} * scale}};
 }
 
 TextureCache::Entry TextureCache::Upload(SDL_Surface* picture, const PageFile* file) {
@@ -241,7 +294,7 @@ void TextureCache::Keep(const SpriteData& sprite) {
   if (sprite.page.empty()) {
     keep(loadedPictures, sprite.pixelsId);
   } else {
-    keep(loadedPages, sprite.page);
+    keep(loadedPages, PlaceOf(sprite).page);
   }
 }
 

@@ -38,6 +38,14 @@ class TextureCache {
     double opaqueReach = 0;
   };
 
+  // Where a sprite lies in a set of pages other than its own: the page's file within the art folder, and the sprite's
+  // pixels on it, with y down. By the sprite's name.
+  struct Located {
+    std::string page;
+    SDL_Rect pixels;
+  };
+  using Places = std::map<std::string, Located, std::less<>>;
+
   struct Entry {
     std::unique_ptr<Texture> texture;  // Null when the page cannot be read.
     Vec2 size;                         // Of the picture as stored, which a sprite's pixel rectangle refers to.
@@ -46,7 +54,11 @@ class TextureCache {
     // The sprites whose quads cover what is below them, and the large ones with clear corners or a clear middle or an
     // opaque middle, by where they lie, as PlaceKey gives it.
     std::map<std::uint64_t, Fill> fills;
+    // Of a page of the set at a pixel a unit; none for the sprites' own, whose places they hold themselves.
+    const Places* places = nullptr;
 
+    // Where a sprite drawn from this page lies on it, in its pixels.
+    SDL_Rect AreaOf(const SpriteData& sprite) const;
     bool IsOpaque(const SpriteData& sprite) const;
     Footprint FootprintOf(const SpriteData& sprite) const;
     double OpaqueInsetOf(const SpriteData& sprite) const;
@@ -55,9 +67,10 @@ class TextureCache {
 
   TextureCache(RenderTarget& target, std::filesystem::path artFolder);
 
-  // Pages with at least twice the detail that the screen can show are kept at half size: a quarter of the memory, and
-  // no shimmer.
-  void BeginFrame(double pixelsPerUnit);
+  // While the screen shows at most a pixel a unit, sprites are drawn from the pages made at that density where the art
+  // build made them. Pages with at least twice the detail that the screen can show are kept at half size: a quarter of
+  // the memory, and no shimmer. Returns whether pages drawn from before are now drawn at another density.
+  bool BeginFrame(double pixelsPerUnit);
   const Entry& Use(const SpriteData& sprite);
 
   // A copy of a sprite's pixels as its texture holds them, premultiplied, with the ring around it that filtering
@@ -83,6 +96,12 @@ class TextureCache {
     bool halved = false;
     std::vector<SDL_Rect> sprites;
   };
+  // The page that a sprite is drawn from now, as its file's name within the art folder, and where it lies on it.
+  struct Place {
+    std::string_view page;
+    SDL_Rect pixels;
+  };
+  Place PlaceOf(const SpriteData& sprite) const;
 
   // A file that the picture maps is told when its rows are in the texture.
   Entry Upload(SDL_Surface* picture, const PageFile* file = nullptr);
@@ -92,8 +111,11 @@ class TextureCache {
 
   RenderTarget& target;
   std::filesystem::path artFolder;
-  std::map<std::string, Page> pages;
-  std::map<std::string, Entry> loadedPages;
+  std::map<std::string, Page, std::less<>> pages;
+  // The sprites of the set at a pixel a unit, where the build made one, and whether it is drawn from.
+  Places onePixelPlaces;
+  bool onePixel = false;
+  std::map<std::string, Entry, std::less<>> loadedPages;
   std::map<std::uint64_t, Entry> loadedPictures;
   std::int64_t frame = 0;
 };

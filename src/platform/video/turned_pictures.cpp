@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 #include <utility>
 
 namespace trellway {
@@ -31,6 +32,12 @@ constexpr int kFaintDifference = 24;
 constexpr double kMostDifferingShare = 0.002;
 constexpr int kPixelBytes = 4;
 constexpr double kSidePrecision = 16;  // Sixteenths of a pixel.
+// How far its corners may lie, in pixels, from those of a parallelogram, and the cosine between its sides from a right
+// angle, for a quad to count as a rectangle.
+constexpr double kMostCornerGap = 0.01;
+constexpr double kMostSkew = 1e-4;
+// Below this sine of its angle a rectangle counts as upright, and is drawn as it is.
+constexpr double kLeastTurn = 1e-9;
 
 std::array<Vec2, 4> Turned(const std::array<Vec2, 4>& corners, double radians) {
   const Vec2 middle = (corners[0] + corners[2]) / 2.0;
@@ -104,6 +111,12 @@ std::vector<std::uint8_t> TurnedPictures::Paint(const TextureCache::SpritePixels
   return painted;
 }
 
+bool TurnedPictures::Key::operator<(const Key& other) const {
+  return std::tie(sprite, pixelsId, width, height, mirrored, within.x, within.y) <
+         std::tie(other.sprite, other.pixelsId, other.width, other.height, other.mirrored, other.within.x,
+                  other.within.y);
+}
+
 void TurnedPictures::BeginFrame() {
   ++frame;
   madeThisFrame = false;
@@ -113,7 +126,8 @@ void TurnedPictures::DropIdle(bool all) {
   std::erase_if(turnings, [&](const auto& each) {
     const Turning& turning = each.second;
     if (!all && frame - turning.lastFrame <= kIdleFrames) return false;
-    bytes -= turning.pictures.size() * PictureBytes(turning.area);
+    reservedBytes -= turning.pictures.size() * PictureBytes(turning.area);
+    madeBytes -= static_cast<size_t>(turning.made) * PictureBytes(turning.area);
     return true;
   });
 }
@@ -126,21 +140,21 @@ std::optional<TurnedPictures::Picture> TurnedPictures::Find(const SpriteData& sp
   const double height = glm::length(up);
   // Only a rectangle, turned from upright.
   if (!(std::max(width, height) >= kLeastSide) || !(std::min(width, height) > 0) ||
-      glm::length(corners[0] + across + up - corners[2]) > 0.01 ||
-      std::abs(glm::dot(across, up)) > 1e-4 * width * height || std::abs(across.y) <= 1e-9 * width) {
+      glm::length(corners[0] + across + up - corners[2]) > kMostCornerGap ||
+      std::abs(glm::dot(across, up)) > kMostSkew * width * height || std::abs(across.y) <= kLeastTurn * width) {
     return std::nullopt;
   }
   // Its middle to a sixteenth of a pixel: the pixel it is in, and where within it.
   const glm::ivec2 sixteenths(glm::round((corners[0] + corners[2]) / 2.0 * kSidePrecision));
   const glm::ivec2 whole(glm::floor(Vec2(sixteenths) / kSidePrecision));
   const glm::ivec2 within = sixteenths - whole * static_cast<int>(kSidePrecision);
-  const Key key{&sprite,
-                sprite.pixelsId,
-                std::lround(width * kSidePrecision),
-                std::lround(height * kSidePrecision),
-                across.x * up.y - across.y * up.x > 0,
-                within.x,
-                within.y};
+  const Key key{.sprite = &sprite,
+                .pixelsId = sprite.pixelsId,
+                .width = std::lround(width * kSidePrecision),
+                .height = std::lround(height * kSidePrecision),
+                // Mirroring turns the sign of the product of its sides, negative with y down.
+                .mirrored = across.x * up.y - across.y * up.x > 0,
+                .within = within};
   auto found = turnings.find(key);
   if (found == turnings.end()) {
     if (turnings.size() >= kMostFollowed) return std::nullopt;
@@ -151,17 +165,18 @@ std::optional<TurnedPictures::Picture> TurnedPictures::Find(const SpriteData& sp
   // Once a frame: sprites alike in all the key holds, in other places, share what it follows.
   if (turning.lastFrame != frame) {
     const bool followed = turning.lastFrame == frame - 1;
-    turning.turned = !followed || angle != turning.lastAngle;
+    if (!followed || angle != turning.lastAngle) {
+      turning.motion = Motion::Turned;
+    } else {
+      turning.motion = turning.pictureFrame == frame - 1 ? Motion::StillAfterPicture : Motion::StillAfterQuad;
+    }
     if (!followed) turning.framesTurning = 0;
-    if (turning.turned) turning.framesTurning = std::min(turning.framesTurning + 1, kFramesToTurn);
-    turning.pictured = followed && std::exchange(turning.drawnFromPicture, false);
+    if (turning.motion == Motion::Turned) turning.framesTurning = std::min(turning.framesTurning + 1, kFramesToTurn);
     turning.lastFrame = frame;
     turning.lastAngle = angle;
   }
-  // Standing still, it stays drawn as it was, so that a part of it redrawn matches the rest.
-  if (!turning.turned) {
-    if (!turning.pictured) return std::nullopt;
-  } else if (turning.framesTurning < kFramesToTurn) {
+  if (turning.motion == Motion::StillAfterQuad ||
+      (turning.motion == Motion::Turned && turning.framesTurning < kFramesToTurn)) {
     return std::nullopt;
   }
   if (!turning.shares) Judge(turning, sprite, corners, reach, whole);
@@ -169,9 +184,9 @@ std::optional<TurnedPictures::Picture> TurnedPictures::Find(const SpriteData& sp
   const size_t pictureBytes = PictureBytes(turning.area);
   if (turning.pictures.empty()) {
     // Until others' go, as they do once unseen for a while.
-    if (bytes + pictureBytes * turning.steps > kBudgetBytes) return std::nullopt;
+    if (reservedBytes + pictureBytes * turning.steps > kBudgetBytes) return std::nullopt;
     turning.pictures.resize(static_cast<std::size_t>(turning.steps));
-    bytes += pictureBytes * turning.steps;
+    reservedBytes += pictureBytes * turning.steps;
   }
 
   const double share = 2 * std::numbers::pi / *turning.shares;
@@ -183,16 +198,17 @@ std::optional<TurnedPictures::Picture> TurnedPictures::Find(const SpriteData& sp
   const SDL_Rect area{turning.area.x + moved.x, turning.area.y + moved.y, turning.area.w, turning.area.h};
   std::unique_ptr<Texture>& picture = turning.pictures[step];
   if (!picture) {
-    if (madeThisFrame || !turning.turned) return std::nullopt;
+    if (madeThisFrame || turning.motion != Motion::Turned) return std::nullopt;
     madeThisFrame = true;
     const double pictureAngle = static_cast<double>(step) * share / turning.steps;
     const std::vector<std::uint8_t> pixels = Paint(turning.pixels, Turned(corners, pictureAngle - angle), area);
     picture = target.CreateTexture(area.w, area.h);
     picture->Write({0, 0, area.w, area.h}, pixels.data(), area.w * kPixelBytes);
+    madeBytes += pictureBytes;
     // The sprite's own pixels are needed no more.
     if (++turning.made == turning.steps) turning.pixels = {};
   }
-  turning.drawnFromPicture = true;
+  turning.pictureFrame = frame;
   return Picture{.texture = picture.get(), .pixels = area};
 }
 

@@ -11,7 +11,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 #include "platform/video/texture_cache.h"
@@ -42,20 +41,37 @@ class TurnedPictures {
   // Asked again within a frame for the same sprite, it answers the same.
   std::optional<Picture> Find(const SpriteData& sprite, const std::array<Vec2, 4>& corners, double reach);
 
-  size_t Bytes() const { return bytes; }
+  // Of the pictures made so far.
+  size_t Bytes() const { return madeBytes; }
 
  private:
-  // The sprite (with the number of one made from pixels, which may come to have the address of one gone), the lengths
-  // of its sides in sixteenths of a pixel, whether it is mirrored, and where its middle lies within a pixel, in
-  // sixteenths.
-  using Key = std::tuple<const SpriteData*, std::uint64_t, long, long, bool, int, int>;
+  // Which sprite, drawn how: what decides its pictures, whatever it is turned by and whichever whole pixel it is in.
+  struct Key {
+    const SpriteData* sprite = nullptr;
+    // That of a sprite made from pixels, which may come to have the address of one gone.
+    std::uint64_t pixelsId = 0;
+    // The lengths of its sides, in sixteenths of a pixel.
+    long width = 0;
+    long height = 0;
+    bool mirrored = false;
+    // Where its middle lies within a pixel, in sixteenths.
+    glm::ivec2 within{};
+
+    bool operator<(const Key& other) const;
+  };
+  // How a followed sprite moved in this frame.
+  enum class Motion : std::uint8_t {
+    Turned,
+    // Standing still, it stays drawn as it was the frame before, so that a part of it redrawn matches the rest.
+    StillAfterQuad,
+    StillAfterPicture,
+  };
   struct Turning {
     std::int64_t lastFrame = 0;
     double lastAngle = 0;
     int framesTurning = 0;
-    bool turned = false;            // This frame.
-    bool pictured = false;          // Last frame.
-    bool drawnFromPicture = false;  // So far this frame.
+    Motion motion = Motion::Turned;
+    std::int64_t pictureFrame = -1;  // The last in which it was drawn from a picture.
     // Once it is judged: into how many of its shares a full turn divides, none when it has no such share or is too
     // large; and how many pictures one share takes.
     std::optional<int> shares;
@@ -78,7 +94,9 @@ class TurnedPictures {
   std::map<Key, Turning> turnings;
   std::int64_t frame = 0;
   bool madeThisFrame = false;
-  size_t bytes = 0;
+  // The room taken by the sets of pictures begun, made or not, which the budget holds to; and of those made.
+  size_t reservedBytes = 0;
+  size_t madeBytes = 0;
 };
 
 }  // namespace trellway

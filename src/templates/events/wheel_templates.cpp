@@ -26,7 +26,7 @@ constexpr SeasonLook kSeasons[] = {
 Image* AddWheel(WheelPopup* popup, const Sprite& face, const Vec2& position, double scale) {
   Object* wheel = popup->Owner()->AddChild("Wheel", position);
   wheel->SetLocalScale(scale);
-  kit::Rays(wheel, {}, 800, theme::kGold.WithAlpha(0.5));
+  kit::LargeRays(wheel, {}, 800, theme::kGold.WithAlpha(0.5));
   kit::Picture(wheel, Sprite("wheel_stand"), {0, -262});
   Image* board = kit::Picture(wheel, face);
   board->takesPointer = true;

@@ -42,6 +42,9 @@ Image* Backdrop(Object* parent, const Sprite& sprite);
 Image* Veil(Object* parent, Color color = theme::kVeil);
 // These two turn by themselves, also while game time stands still.
 Image* Rays(Object* parent, const Vec2& position, double side, Color tint = theme::kGold);
+// As those, for rays that fill most of the screen, which cost most of a frame to redraw: at half the speed, in a step
+// every other frame.
+Image* LargeRays(Object* parent, const Vec2& position, double side, Color tint = theme::kGold);
 Image* Spinner(Object* parent, const Vec2& position = {});
 // An empty star. Returns the full one on top of it, hidden.
 Object* Star(Object* parent, const Vec2& position, double side);

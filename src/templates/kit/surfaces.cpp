@@ -9,14 +9,24 @@ constexpr double kRaysDegreesPerSecond = -18;
 constexpr double kSpinnerDegreesPerSecond = -300;
 constexpr double kBubbleTailY = 1;  // Where the tail covers the bubble's own outline.
 
+// Large rays turn at half the speed of others, in a step every other frame: each step as far as the others turn in a
+// frame, and half the frames redraw them.
+constexpr double kLargeRaysSlowing = 2;
+constexpr int kFramesALargeRaysStep = 2;
+
 class Turning : public Component {
  public:
-  explicit Turning(double degreesPerSecond) : degreesPerSecond(degreesPerSecond) {}
+  explicit Turning(double degreesPerSecond, int framesAStep = 1)
+      : degreesPerSecond(degreesPerSecond), framesAStep(framesAStep) {}
 
-  void Update() override { Owner()->SetLocalRotation(std::fmod(Time::UnscaledNow() * degreesPerSecond, 360)); }
+  void Update() override {
+    if (frames++ % framesAStep == 0) Owner()->SetLocalRotation(std::fmod(Time::UnscaledNow() * degreesPerSecond, 360));
+  }
 
  private:
   double degreesPerSecond;
+  int framesAStep;
+  int frames = 0;
 };
 
 Object* Surface(Object* parent, std::string name, const Sprite& sprite, const Vec2& position, const Vec2& size) {
@@ -57,6 +67,13 @@ Image* Rays(Object* parent, const Vec2& position, double side, Color tint) {
   Image* rays = Plate(parent, Sprite("rays"), position, {side, side}, tint);
   rays->takesPointer = false;
   rays->Owner()->Add<Turning>(kRaysDegreesPerSecond);
+  return rays;
+}
+
+Image* LargeRays(Object* parent, const Vec2& position, double side, Color tint) {
+  Image* rays = Plate(parent, Sprite("rays"), position, {side, side}, tint);
+  rays->takesPointer = false;
+  rays->Owner()->Add<Turning>(kRaysDegreesPerSecond / kLargeRaysSlowing, kFramesALargeRaysStep);
   return rays;
 }
 

@@ -12,7 +12,6 @@ constexpr int kMaxSide = 2048;
 constexpr int kMinSide = 256;
 constexpr int kSideStep = 128;
 constexpr int kMargin = 2;
-constexpr char kUnpackedAtlas[] = "backgrounds";
 
 using Drawings = std::vector<const Drawing*>;
 

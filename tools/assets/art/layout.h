@@ -22,6 +22,9 @@ struct Page {
   std::vector<Placement> placements;
 };
 
+// The atlas whose drawings each have a page of their own, named after it.
+inline constexpr char kUnpackedAtlas[] = "backgrounds";
+
 // The pages point into `drawings`. Throws when a drawing is larger than a page.
 std::vector<Page> LayOutPages(const std::vector<Drawing>& drawings);
 

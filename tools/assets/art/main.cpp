@@ -4,9 +4,11 @@
 // Sprites and pages are cached under a hash of what they are made from, so only what changed is made again.
 
 #include <atomic>
+#include <cmath>
 #include <fstream>
 #include <future>
 #include <iostream>
+#include <set>
 #include <thread>
 
 #include <SDL_image.h>
@@ -24,6 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kPageExtension = ".page";
+// Where the pages for windows that show at most a pixel a unit go, beside the others.
+constexpr const char* kOnePixelFolder = "1px";
 
 template <typename Item, typename Work>
 void ForEachInParallel(const std::vector<Item>& items, Work work) {
@@ -89,12 +93,16 @@ class Packer {
     return cache / (name + "." + std::to_string(std::hash<std::string>{}(recipe)) + extension);
   }
 
-  fs::path FileOf(const Drawing& drawing) const { return CacheFile(drawing.name, drawing.svg, ".png"); }
+  fs::path FileOf(const Drawing& drawing) const {
+    return CacheFile(drawing.name,
+                     drawing.svg + std::to_string(drawing.pixelWidth) + "x" + std::to_string(drawing.pixelHeight),
+                     ".png");
+  }
 
   fs::path FileOf(const Page& page) const {
     std::string recipe;
     for (const auto& [drawing, x, y] : page.placements) {
-      recipe += drawing->svg + std::to_string(x) + "," + std::to_string(y);
+      recipe += FileOf(*drawing).filename().string() + std::to_string(x) + "," + std::to_string(y);
     }
     return CacheFile(page.name, recipe, kPageExtension);
   }
@@ -117,18 +125,46 @@ void WriteIndex(const std::vector<Page>& pages, const fs::path& path) {
   if (!index.flush()) throw std::runtime_error("cannot write " + path.string());
 }
 
-void PackArt(const Packer& packer, const fs::path& art, const fs::path& output) {
-  const std::vector<Drawing> drawings = LoadDrawings(art);
+// The drawings of the atlases that have some drawn at more than a pixel a unit, all at most at one: the pages of the
+// others serve both densities.
+std::vector<Drawing> AtOnePixel(const std::vector<Drawing>& drawings) {
+  const auto isDetailed = [](const Drawing& drawing) {
+    return drawing.pixelWidth > std::ceil(drawing.width) || drawing.pixelHeight > std::ceil(drawing.height);
+  };
+  std::set<std::string> detailed;
+  for (const Drawing& drawing : drawings) {
+    if (isDetailed(drawing)) detailed.insert(drawing.atlas == kUnpackedAtlas ? drawing.name : drawing.atlas);
+  }
+  std::vector<Drawing> lower;
+  for (Drawing drawing : drawings) {
+    if (!detailed.contains(drawing.atlas == kUnpackedAtlas ? drawing.name : drawing.atlas)) continue;
+    if (isDetailed(drawing)) {
+      drawing.pixelWidth = static_cast<int>(std::ceil(drawing.width));
+      drawing.pixelHeight = static_cast<int>(std::ceil(drawing.height));
+    }
+    lower.push_back(std::move(drawing));
+  }
+  return lower;
+}
+
+// The pages of these drawings and their index, into a folder that holds nothing else of its kind.
+void WritePages(const Packer& packer, const std::vector<Drawing>& drawings, const fs::path& output) {
   const std::vector<Page> pages = LayOutPages(drawings);
   ForEachInParallel(drawings, [&](const Drawing& drawing) { packer.Rasterise(drawing); });
-
   fs::create_directories(output);
   for (const fs::path& old : fs::directory_iterator(output)) {
     if (old.extension() == kPageExtension) fs::remove(old);
   }
-  IMG_Init(IMG_INIT_PNG);  // The first load would do it, but not safely from several threads.
   ForEachInParallel(pages, [&](const Page& page) { packer.WritePage(page, output); });
   WriteIndex(pages, output / "sprites.tsv");
+}
+
+void PackArt(const Packer& packer, const fs::path& art, const fs::path& output) {
+  const std::vector<Drawing> drawings = LoadDrawings(art);
+  IMG_Init(IMG_INIT_PNG);  // The first load would do it, but not safely from several threads.
+  // The index of all is written last, as the build's mark that the art is done.
+  WritePages(packer, AtOnePixel(drawings), output / kOnePixelFolder);
+  WritePages(packer, drawings, output);
 }
 
 void WriteLoose(const fs::path& drawing, const fs::path& output) {
