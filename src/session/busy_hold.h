@@ -37,4 +37,20 @@ class BusyHold {
   int era = 0;  // Holds taken before the counts were last reset lower nothing.
 };
 
+// Whether every chip is held where it is: while any hold is taken on the count it reads, or while it is set by hand.
+class DropLock {
+ public:
+  explicit DropLock(const int& holds) : holds(holds) {}
+
+  operator bool() const { return holds > 0 || isSetByHand; }  // NOLINT(google-explicit-constructor)
+  DropLock& operator=(bool locked) {
+    isSetByHand = locked;
+    return *this;
+  }
+
+ private:
+  const int& holds;
+  bool isSetByHand = false;
+};
+
 }  // namespace trellway

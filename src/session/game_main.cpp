@@ -34,6 +34,7 @@ void GameMain::Reset() {
   GameMain& game = *main;
   game.animate = game.gravity = game.matching = game.rolling = game.fillingMilkEffectCount = 0;
   game.throwingMoveEffectCount = game.throwingCollectItemCount = game.SpewingCandyFactoryCount = 0;
+  game.lockedDrops = 0;
   game.busyHolds.clear();
   ++game.busyEra;
   game.eventCount = game.lastMovementId = game.swapEvent = game.shuffleOccurredCount = 0;

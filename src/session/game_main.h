@@ -18,6 +18,7 @@
 #include "level/kinds/goal_target.h"
 #include "level/kinds/rescue_ginger_man_size.h"
 #include "level/level_limits.h"
+#include "session/busy_hold.h"
 #include "session/game_fail_result_reason.h"
 #include "session/goal_counts.h"
 
@@ -257,6 +258,7 @@ class GameMain : public Component {
   int throwingMoveEffectCount = 0;
   int throwingCollectItemCount = 0;
   int SpewingCandyFactoryCount = 0;
+  int lockedDrops = 0;                        // Read through `isLockDrop`.
   std::map<std::string_view, int> busyHolds;  // The holds taken now, by name.
   int busyEra = 0;                            // Raised when the counts are reset.
 
@@ -269,7 +271,7 @@ class GameMain : public Component {
   bool waitContinue = false;
   bool outOfGame = false;  // The result popups have taken over.
   bool IsSettlingResult() const { return isBonusTime || outOfGame || isGameResult; }
-  bool isLockDrop = false;
+  DropLock isLockDrop{lockedDrops};
   bool isJustGenerateChip = false;
   bool isFirstBoardSetting = false;
   bool firstChipGeneration = false;  // Until the first swap ends.

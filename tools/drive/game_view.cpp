@@ -186,9 +186,9 @@ std::vector<std::string> CheckBoard() {
   std::vector<std::string> faults;
   const GameMain& game = *GameMain::main;
   if (game.animate != 0 || game.matching != 0 || game.gravity != 0 || game.rolling != 0 || game.isLockDrop) {
-    faults.push_back(
-        fmt::format("the board is busy: animate {}, matching {}, gravity {}, rolling {}, drops locked {}; held by {}",
-                    game.animate, game.matching, game.gravity, game.rolling, game.isLockDrop, HoldsTaken()));
+    faults.push_back(fmt::format(
+        "the board is busy: animate {}, matching {}, gravity {}, rolling {}, drops locked {}; held by {}", game.animate,
+        game.matching, game.gravity, game.rolling, static_cast<bool>(game.isLockDrop), HoldsTaken()));
   }
   for (const Slot* slot : BoardManager::main->Cells()) CheckCell(*slot, faults);
   for (const Chip* chip : TreeRoot()->GetAllInChildren<Chip>()) {
