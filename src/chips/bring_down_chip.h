@@ -29,7 +29,7 @@ class BringDownChip : public DeliveredChip {
   BringDownSpriteType spriteType = BringDownSpriteType::Bag;
 
  private:
-  bool HasArrived() const override { return !move && DeliveredChip::HasArrived(); }
+  bool HasArrived() const override { return !IsFalling() && DeliveredChip::HasArrived(); }
   Routine Collect() override;
 };
 

@@ -43,8 +43,8 @@ void Chip::OnSpawned() {
   movementID = 0;
   fallTrail = {};
   velocity = kSpawnVelocity;
-  move = canMove = true;
-  isMatching = isMuteki = destroing = isCandyMix = isCombineBomb = sparesOwnBlock = isCollected = false;
+  canMove = true;
+  isMuteki = destroing = isCandyMix = isCombineBomb = sparesOwnBlock = isCollected = false;
   isPlayingClickAnimation = isLockOnCrowMove = false;
   targetAttakMagicCrow = nullptr;
   StopBounceEffect();
@@ -79,7 +79,6 @@ void Chip::ParentRemove() {
 }
 
 void Chip::SetMatching(bool matching) {
-  isMatching = matching;
   if (!matching) return matchHold.Release();
   if (!matchHold.IsHeld()) matchHold = BusyHold(&GameMain::matching, "matching chip");
 }
@@ -102,9 +101,9 @@ int Chip::GetPotential(int power) { return power >= 0 && power < std::ssize(kPot
 
 bool Chip::IsMatchable() const {
   if (!HasColor() || destroing || isCombineBomb || !canMove || !GameMain::main) return false;
-  if (GameMain::main->gravity == 0) return true;
-  return parentSlot && !move && velocity == 0 && SamePlace(Owner()->Position(), parentSlot->Owner()->Position()) &&
-         !IsBesideGap();
+  if (GameMain::main->Busy(BusyKind::Gravity) == 0) return true;
+  return parentSlot && !IsFalling() && velocity == 0 &&
+         SamePlace(Owner()->Position(), parentSlot->Owner()->Position()) && !IsBesideGap();
 }
 
 // Next to an empty cell, the chip is about to move.
@@ -126,7 +125,7 @@ void Chip::RunDrop() {
   if (destroing || isCombineBomb || !canMove) return;
   const SlotForChip* holder = parentSlot;
   const bool isAway = holder && !SamePlace(Owner()->Position(), holder->Owner()->Position());
-  if ((!isAway && !move) || !IsFallAllowed()) return;
+  if ((!isAway && !IsFalling()) || !IsFallAllowed()) return;
   if (isAway) {
     FallTowards(holder->Owner()->Position());
   } else {
@@ -136,8 +135,7 @@ void Chip::RunDrop() {
 
 void Chip::FallTowards(const Vec3& target) {
   const Vec3 lastPosition = Owner()->Position();
-  if (!move && glm::distance(lastPosition, target) > kFallDistance) {
-    move = true;
+  if (!IsFalling() && glm::distance(lastPosition, target) > kFallDistance) {
     velocity = kFallStartVelocity;
     Owner()->SetLocalScale(dropScale);
     fallHold = BusyHold(&GameMain::gravity, "falling chip");
@@ -163,7 +161,6 @@ void Chip::FallTowards(const Vec3& target) {
 }
 
 void Chip::Land() {
-  move = false;
   velocity = 0;
   Owner()->SetLocalScale(baseScale);
   fallHold.Release();

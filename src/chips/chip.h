@@ -48,9 +48,11 @@ class Chip : public AnimationObject {
   bool HasColor() const { return id >= 0; }
   // The cell of its holder, or null.
   Slot* Cell() const;
-  bool IsMatching() const { return isMatching; }
-  // Every call moves GameMain's `matching` count, whatever the flag was.
+  // Counted in GameMain's `matching`.
+  bool IsMatching() const { return matchHold.IsHeld(); }
   void SetMatching(bool matching);
+  // Counted in GameMain's `gravity`.
+  bool IsFalling() const { return fallHold.IsHeld(); }
   // An invulnerable chip is neither crushed nor matched.
   bool IsMuteki() const { return isMuteki; }
   // Invulnerable for this long, or until the board can match again.
@@ -94,7 +96,6 @@ class Chip : public AnimationObject {
   int movementID = 0;  // The move or cascade that last moved it.
   SwapDiagonalType swapDirection = SwapDiagonalType::None;
   double velocity = 1;
-  bool move = true;  // Counted in GameMain's `gravity`.
   bool canMove = true;
   bool destroyable = true;
   bool destroing = false;
@@ -136,9 +137,8 @@ class Chip : public AnimationObject {
   Routine PlayHint(Tween motion, int eventCount);
 
   Ref<Animator> aniController;
-  BusyHold fallHold;   // Taken while `move` is set.
-  BusyHold matchHold;  // Taken while `isMatching` is set.
-  bool isMatching = false;
+  BusyHold fallHold;
+  BusyHold matchHold;
   bool isMuteki = false;
   bool isPlayingClickAnimation = false;
   double bounceEndTime = 0;

@@ -16,20 +16,6 @@ constexpr double kNudgeDistance = 14;
 constexpr double kNudgeSeconds = 0.5;
 constexpr int kNudgePasses = 6;
 
-// Holds every chip in place while it lives, so that the lock also ends with a chip that leaves in mid-hint.
-class DropLock {
- public:
-  DropLock() { game->isLockDrop = true; }
-  DropLock(const DropLock&) = delete;
-  DropLock& operator=(const DropLock&) = delete;
-  ~DropLock() {
-    if (game) game->isLockDrop = false;
-  }
-
- private:
-  Ref<GameMain> game = GameMain::main;
-};
-
 }  // namespace
 
 void Chip::Flashing(int eventCount) {
@@ -58,7 +44,8 @@ void Chip::LookAtMe(int eventCount) {
 void Chip::CloseToYou(int eventCount, const Vec3& dir) { StartRoutine(RunCloseToYou(eventCount, dir)); }
 
 Routine Chip::RunCloseToYou(int eventCount, Vec3 dir) {
-  const DropLock lock;
+  // Every chip stays in place meanwhile; the lock also ends with a chip that leaves in mid-hint.
+  const BusyHold dropLock(&GameMain::lockedDrops, "hint nudge");
   Object* chip = Owner();
   const Vec3 nudged = chip->LocalPosition() + dir * kNudgeDistance;
   const Tween motion = Tween::Sequence(chip);

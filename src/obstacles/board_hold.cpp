@@ -5,11 +5,12 @@
 
 namespace trellway {
 
-BoardHold::BoardHold(Kind kind) : game(GameMain::main) {
+BoardHold::BoardHold(Kind kind, std::string_view name) : game(GameMain::main) {
+  if (!game) return;
   ++game->boardHoldCount;
-  if (kind == Kind::Moving) moving = BusyHold(&GameMain::animate, "board move");
+  if (kind == Kind::Moving) moving = BusyHold(&GameMain::animate, name);
+  drops = BusyHold(&GameMain::lockedDrops, name);
   game->isPlaying = false;
-  game->isLockDrop = true;
 }
 
 void BoardHold::Release() {
@@ -21,8 +22,8 @@ void BoardHold::Drop() {
   GameMain* held = std::exchange(game, nullptr);
   if (!held) return;
   moving.Release();
+  drops.Release();
   if (--held->boardHoldCount > 0) return;
-  held->isLockDrop = false;
   if (!held->isGameResult) held->isPlaying = true;
 }
 

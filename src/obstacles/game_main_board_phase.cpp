@@ -80,7 +80,7 @@ Routine GameMain::DoMoveCrow() {
   co_await WaitFor(&GameMain::CanIWait);
   if (isGameResult) co_return;
 
-  BoardHold hold(BoardHold::Kind::Moving);
+  BoardHold hold(BoardHold::Kind::Moving, "crow flight");
   for (Crow* crow : BoardManager::main->listCrowBlock) {
     if (crow) crow->MoveCrow();
   }
@@ -118,7 +118,7 @@ Routine GameMain::DoChameleonChangeColor() {
   co_await WaitFor(&GameMain::CanIWait);
   if (isGameResult || !BoardManager::main->slotGroup) co_return;
 
-  BoardHold hold(BoardHold::Kind::Acting);
+  BoardHold hold(BoardHold::Kind::Acting, "chameleon change");
   chameleonColorChanged = 0;
   for (SimpleChip* chip : Chameleons()) chip->DoDynamic();
   if (chameleonColorChanged > 0) co_await Seconds(kChameleonSeconds);

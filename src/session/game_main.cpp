@@ -32,9 +32,7 @@ void GameMain::Reset() {
   Destroy(BoardManager::main->slotGroup);
 
   GameMain& game = *main;
-  game.animate = game.gravity = game.matching = game.rolling = game.fillingMilkEffectCount = 0;
-  game.throwingMoveEffectCount = game.throwingCollectItemCount = game.SpewingCandyFactoryCount = 0;
-  game.busyHolds.clear();
+  game.busy = {};
   ++game.busyEra;
   game.eventCount = game.lastMovementId = game.swapEvent = game.shuffleOccurredCount = 0;
 

@@ -18,6 +18,7 @@
 #include "level/kinds/goal_target.h"
 #include "level/kinds/rescue_ginger_man_size.h"
 #include "level/level_limits.h"
+#include "session/busy_hold.h"
 #include "session/game_fail_result_reason.h"
 #include "session/goal_counts.h"
 
@@ -87,15 +88,23 @@ class GameMain : public Component {
   int GetRemainMoveCount() const { return remainMoveCount; }
   VSTurn CurrentTurn() const { return currentTurn; }
 
-  bool CanIAnimate() const { return gravity == 0 && matching == 0 && rolling == 0; }
-  bool CanIMatch() const { return animate == 0 && gravity == 0 && rolling == 0; }
-  bool CanINextTurn() const { return isTurnResultEnd && animate == 0 && CanIAnimate(); }
+  // How many holds of that kind are taken now.
+  int Busy(BusyKind kind) const { return busy[static_cast<std::size_t>(kind)]; }
+  bool CanIAnimate() const {
+    return Busy(BusyKind::Gravity) == 0 && Busy(BusyKind::Matching) == 0 && Busy(BusyKind::Rolling) == 0;
+  }
+  bool CanIMatch() const {
+    return Busy(BusyKind::Animate) == 0 && Busy(BusyKind::Gravity) == 0 && Busy(BusyKind::Rolling) == 0;
+  }
+  bool CanINextTurn() const { return isTurnResultEnd && Busy(BusyKind::Animate) == 0 && CanIAnimate(); }
   bool CanIShuffle() const { return CanINextTurn() && CanMoveBoard() && !isLockDrop && !isJustGenerateChip; }
-  bool CanIGravity() const { return !isLockDrop && (animate == 0 || gravity >= 1); }
-  bool CanIWait() const { return animate == 0 && CanIAnimate() && CanMoveBoard() && throwingMoveEffectCount == 0; }
-  bool IsCompletedThrowCollectItem() const { return throwingCollectItemCount == 0; }
-  bool CanMoveBoard() const { return fillingMilkEffectCount == 0; }
-  bool CanISpewCandyFactory() const { return SpewingCandyFactoryCount == 0; }
+  bool CanIGravity() const { return !isLockDrop && (Busy(BusyKind::Animate) == 0 || Busy(BusyKind::Gravity) >= 1); }
+  bool CanIWait() const {
+    return Busy(BusyKind::Animate) == 0 && CanIAnimate() && CanMoveBoard() && Busy(BusyKind::ThrowingMove) == 0;
+  }
+  bool IsCompletedThrowCollectItem() const { return Busy(BusyKind::ThrowingCollect) == 0; }
+  bool CanMoveBoard() const { return Busy(BusyKind::FillingMilk) == 0; }
+  bool CanISpewCandyFactory() const { return Busy(BusyKind::SpewingCandyFactory) == 0; }
   // May the player act now: swap, or use a booster. Every gate for the player's input asks this. Like
   // IsGameSuccess, which it asks, it updates `reachedTheTarget`.
   bool MayPlayerAct();
@@ -247,18 +256,21 @@ class GameMain : public Component {
   Template PrefabTutorialOutlineEffect;
   Template PrefabTutorialGuideCursor;
 
-  // ---- Busy counters: raised and lowered only by a BusyHold, and read by the gates
+  // ---- Busy counts: raised and lowered only by a BusyHold, and read by the gates
 
-  int animate = 0;
-  int matching = 0;
-  int rolling = 0;
-  int gravity = 0;
-  int fillingMilkEffectCount = 0;
-  int throwingMoveEffectCount = 0;
-  int throwingCollectItemCount = 0;
-  int SpewingCandyFactoryCount = 0;
-  std::map<std::string_view, int> busyHolds;  // The holds taken now, by name.
-  int busyEra = 0;                            // Raised when the counts are reset.
+  // Each count is read by the gates through Busy, and goes by its own name for the holds.
+  BusyTally busy{};
+  BusyCount animate{busy, BusyKind::Animate};
+  BusyCount matching{busy, BusyKind::Matching};
+  BusyCount rolling{busy, BusyKind::Rolling};
+  BusyCount gravity{busy, BusyKind::Gravity};
+  BusyCount fillingMilkEffectCount{busy, BusyKind::FillingMilk};
+  BusyCount throwingMoveEffectCount{busy, BusyKind::ThrowingMove};
+  BusyCount throwingCollectItemCount{busy, BusyKind::ThrowingCollect};
+  BusyCount SpewingCandyFactoryCount{busy, BusyKind::SpewingCandyFactory};
+  BusyCount lockedDrops{busy, BusyKind::LockedDrops};  // Read through `isLockDrop`.
+  BusyHold* lastHold = nullptr;                        // The latest of the holds taken, which list the others.
+  int busyEra = 0;                                     // Raised when the counts are reset.
 
   // ---- The phase of the play
 
@@ -269,7 +281,7 @@ class GameMain : public Component {
   bool waitContinue = false;
   bool outOfGame = false;  // The result popups have taken over.
   bool IsSettlingResult() const { return isBonusTime || outOfGame || isGameResult; }
-  bool isLockDrop = false;
+  DropLock isLockDrop{busy[static_cast<std::size_t>(BusyKind::LockedDrops)]};
   bool isJustGenerateChip = false;
   bool isFirstBoardSetting = false;
   bool firstChipGeneration = false;  // Until the first swap ends.

@@ -90,7 +90,7 @@ Routine GameMain::GamePlaySession() {
 
 Routine GameMain::WaitForTurnBoundary() {
   co_await WaitFor(&GameMain::CanINextTurn);
-  while (fillingMilkEffectCount != 0) co_await NextFrame();
+  while (!CanMoveBoard()) co_await NextFrame();
 
   // A board that is finished needs no move, and must not be lost for want of one.
   const bool isFinished = IsGameSuccess(true) || isConnectedTrellway;

@@ -28,7 +28,7 @@ std::string DescribeStall() {
   if (!IsInLevel()) return text;
   const GameMain& game = *GameMain::main;
   return fmt::format("{}, playing {}, turn over {}, result {}, goal items in flight {}, holds taken: {}; {}", text,
-                     game.isPlaying, game.isTurnResultEnd, game.isGameResult, game.throwingCollectItemCount,
+                     game.isPlaying, game.isTurnResultEnd, game.isGameResult, int{game.throwingCollectItemCount},
                      HoldsTaken(), fmt::join(CheckBoard(), "; "));
 }
 

@@ -190,7 +190,7 @@ Vec2 CellOnScreen(BoardPosition cell) {
 
 std::string HoldsTaken() {
   std::vector<std::string> holds;
-  for (const auto& [name, count] : GameMain::main->busyHolds) {
+  for (const auto& [name, count] : BusyHold::Taken(*GameMain::main)) {
     holds.push_back(count == 1 ? std::string(name) : fmt::format("{} {}", count, name));
   }
   return holds.empty() ? "none" : fmt::to_string(fmt::join(holds, ", "));
@@ -202,7 +202,8 @@ std::vector<std::string> CheckBoard() {
   if (game.animate != 0 || game.matching != 0 || game.gravity != 0 || game.rolling != 0 || game.isLockDrop) {
     faults.push_back(
         fmt::format("the board is busy: animate {}, matching {}, gravity {}, rolling {}, drops locked {}; held by {}",
-                    game.animate, game.matching, game.gravity, game.rolling, game.isLockDrop, HoldsTaken()));
+                    int{game.animate}, int{game.matching}, int{game.gravity}, int{game.rolling}, bool{game.isLockDrop},
+                    HoldsTaken()));
   }
   for (const Slot* slot : BoardManager::main->Cells()) CheckCell(*slot, faults);
   for (const Chip* chip : TreeRoot()->GetAllInChildren<Chip>()) {

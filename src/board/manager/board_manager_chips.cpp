@@ -150,7 +150,7 @@ void BoardManager::SetChipPositionNextDownChip(int x, int y) {
   const Slot* cell = GetSlot(x, y);
   const Slot* below = cell ? cell->GetNearSlotDropDown() : nullptr;
   const Chip* ahead = below ? below->GetChip() : nullptr;
-  if (!ahead || !ahead->move || !cell->GetChip()) return;
+  if (!ahead || !ahead->IsFalling() || !cell->GetChip()) return;
   Chip* chip = cell->GetChip();
   chip->Owner()->SetPosition(ahead->Owner()->Position() + SideVector(cell->GetSideSlotHead()) * kCellSize);
   chip->velocity = ahead->velocity;

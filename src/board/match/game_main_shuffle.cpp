@@ -6,6 +6,7 @@
 #include "chips/pools/spawn_string_effect.h"
 #include "engine/random.h"
 #include "engine/time.h"
+#include "obstacles/board_hold.h"
 #include "session/game_main.h"
 
 namespace trellway {
@@ -131,13 +132,15 @@ Routine GameMain::Shuffle(bool force) {
   if (!isPlaying || !CanIShuffle() || isGameResult) co_return;
   if ((!force && !FindMoves().empty()) || IsCanMixMoves()) co_return;
 
-  isPlaying = false;
+  // Obstacles that have their turn wait until the chips are back in their cells, and play goes on only when the
+  // last of the holds on the board has ended.
+  BoardHold hold(BoardHold::Kind::Moving, "shuffle");
   co_await ShowTextEffect(SpawnStringEffectType::TextEffectShuffle);
   co_await MoveLooseChips(ToCentre, kGatherSeconds);
   if (!Rearrange()) co_return ResultGameLose(GameFailResultReason::ShuffleLimit);
   SetBestMovesNull();
   co_await MoveLooseChips(ToCell, kGatherSeconds);
-  isPlaying = true;
+  hold.Release();
   ++shuffleOccurredCount;
 }
 

@@ -101,7 +101,7 @@ void StartMix(const Swap& swap, Side side) {
 }  // namespace
 
 void AnimationAssistant::SwapTwoItem(Chip* a, Chip* b, Side side) {
-  if (GameMain::main->isPlaying && !swaping && MaySwap(a, b)) StartRoutine(SwapRoutine(a, b, side));
+  if (GameMain::main->isPlaying && !Swaping() && MaySwap(a, b)) StartRoutine(SwapRoutine(a, b, side));
 }
 
 Routine AnimationAssistant::SwapRoutine(Ref<Chip> a, Ref<Chip> b, Side side) {
@@ -110,8 +110,7 @@ Routine AnimationAssistant::SwapRoutine(Ref<Chip> a, Ref<Chip> b, Side side) {
   NoteFirstMove(swap);
   game->EventCounter();
   game->TurnStart();
-  BusyHold swapping(&GameMain::animate, "swap");
-  swaping = true;
+  swapping = BusyHold(&GameMain::animate, "swap");
   SoundSFX::Play(SFXIndex::BlockSwap);
 
   double progress = 0;
@@ -119,12 +118,12 @@ Routine AnimationAssistant::SwapRoutine(Ref<Chip> a, Ref<Chip> b, Side side) {
     swap.Place(progress / swapDuration, 1);
     progress += Time::DeltaTime();
     co_await NextFrame();
-    if (!swap.IsIntact()) co_return EndSwap(swapping);
+    if (!swap.IsIntact()) co_return EndSwap();
   }
   swap.Arrive(1);
 
   if (swap.isMix) {
-    EndSwap(swapping);
+    EndSwap();
     StartMix(swap, side);
     co_return game->TurnEnd();
   }
@@ -142,19 +141,14 @@ Routine AnimationAssistant::SwapRoutine(Ref<Chip> a, Ref<Chip> b, Side side) {
       swap.Place(Clamp01(progress / swapDuration), -1);
       progress -= Time::DeltaTime();
       co_await NextFrame();
-      if (!swap.IsIntact()) co_return EndSwap(swapping);
+      if (!swap.IsIntact()) co_return EndSwap();
     }
     swap.Arrive(0);
     swap.slotB->SetChip(b);
     swap.slotA->SetChip(a);
   }
   game->firstChipGeneration = false;
-  EndSwap(swapping);
-}
-
-void AnimationAssistant::EndSwap(BusyHold& swapping) {
-  swapping.Release();
-  swaping = false;
+  EndSwap();
 }
 
 void AnimationAssistant::SwapTwoItemNow(Chip* a, Chip* b) {

@@ -4,10 +4,10 @@
 #include "engine/motion/tween.h"
 #include "engine/scene/component.h"
 #include "level/kinds/side.h"
+#include "session/busy_hold.h"
 
 namespace trellway {
 
-class BusyHold;
 class Chip;
 class Slot;
 
@@ -21,18 +21,20 @@ class AnimationAssistant : public Component {
   void SwapTwoItemNow(Chip* a, Chip* b);
   void ShakeChip(Chip* chip);
   void TeleportChip(Chip* chip, Slot* target);
-  bool Swaping() const { return swaping; }
+  bool Swaping() const { return swapping.IsHeld(); }
 
   void Awake() override { main = this; }
+  // A swap that is stopped halfway is over.
+  void OnDisable() override { swapping.Release(); }
 
   bool forceSwap = false;  // A swap stands even without a match.
 
  private:
   Routine SwapRoutine(Ref<Chip> a, Ref<Chip> b, Side side);
   Routine TeleportRoutine(Ref<Chip> chip, Ref<Slot> target);
-  void EndSwap(BusyHold& swapping);
+  void EndSwap() { swapping.Release(); }
 
-  bool swaping = false;
+  BusyHold swapping;  // Taken while a swap is under way.
   Ref<Chip> shaken;
   Tween shake;
 };

@@ -99,7 +99,7 @@ void BombMixEffect::OnSpawned() {
 }
 
 void BombMixEffect::Update() {
-  if (move && IsFallAllowed()) Land();
+  if (IsFalling() && IsFallAllowed()) Land();
 }
 
 Blast BombMixEffect::BeginPattern() {

@@ -62,8 +62,8 @@ std::vector<Ref<Slot>> RainbowColorMixEffect::FindTargets(Among among) const {
   return targets;
 }
 
-void RainbowColorMixEffect::Finish(const Blast& blast) {
-  GameMain::main->isLockDrop = false;
+void RainbowColorMixEffect::Finish(const Blast& blast, BusyHold& dropLock) {
+  dropLock.Release();
   blast.HitCentre(ScoreType::Match3);
   SoundSFX::Play(SFXIndex::RainbowBombEnd);
   Release();
@@ -78,7 +78,7 @@ Routine RainbowChipMixEffect::MixEffectWithoutRainbowEffect() {
   const Blast blast(Cell(), targetId);
   Owner()->SetPosition(Cell()->Position());
   GameMain::main->EventCounter();
-  GameMain::main->isLockDrop = true;
+  BusyHold dropLock(&GameMain::lockedDrops, "rainbow mix");
   co_await Seconds(kBetweenTargets);
 
   const std::vector<Ref<Slot>> targets = FindTargets(Among::AllChips);
@@ -91,7 +91,7 @@ Routine RainbowChipMixEffect::MixEffectWithoutRainbowEffect() {
   }
   // Nothing may fall before the last spark has landed, or it would hit another chip.
   co_await Seconds(std::max(kAfterLastSpark, lastLanding - Time::Now()));
-  Finish(blast);
+  Finish(blast, dropLock);
 }
 
 double RainbowChipMixEffect::ThrowSpark(const Blast& blast, const Slot* target) {
@@ -121,7 +121,7 @@ bool RainbowBombMixEffect::IsTargetKind(ChipType type) const {
 Routine RainbowBombMixEffect::MixEffect() {
   const Blast blast = BeginPattern();
   ShowRainbow();
-  GameMain::main->isLockDrop = true;
+  BusyHold dropLock(&GameMain::lockedDrops, "rainbow mix");
   StartSounds();
 
   const std::vector<Ref<Slot>> targets = FindTargets(Among::OrdinaryChips);
@@ -148,7 +148,7 @@ Routine RainbowBombMixEffect::MixEffect() {
   }
   co_await Seconds(kBetweenTargets);
   SetMatching(false);
-  Finish(blast);
+  Finish(blast, dropLock);
 }
 
 }  // namespace trellway

@@ -5,6 +5,7 @@
 
 #include "chips/mixes/bomb_mix_effect.h"
 #include "platform/audio/sound_manager.h"
+#include "session/busy_hold.h"
 
 namespace trellway {
 
@@ -21,7 +22,8 @@ class RainbowColorMixEffect : public BombMixEffect {
   void StartSounds();
   // The cells of the target colour, or of the most frequent one when there is none, in random order.
   std::vector<Ref<Slot>> FindTargets(Among among) const;
-  void Finish(const Blast& blast);
+  // Lets the drops go first.
+  void Finish(const Blast& blast, BusyHold& dropLock);
 
  private:
   SoundSource loopSound;

@@ -31,33 +31,36 @@ void BurstDrink(Slot* cell) {
 }  // namespace
 
 Routine RainbowRainbowMixEffect::MixEffect() {
-  const Blast blast = BeginRings();
+  BusyHold dropLock;
+  const Blast blast = BeginRings(dropLock);
   SpawnStringBlock::Play(SpawnStringBlockType::RainbowRainbowMixMake, Owner()->Position() + kMakeOffset, kMakeSeconds)
       ->SetLocalScale(baseScale);
   SoundSFX::Play(SFXIndex::RainbowRainbowBombMix);
   co_await Seconds(kBuildUpSeconds);
   ShowShockWave();
   co_await CrushRings(blast, BurstDrink);
-  EndRings();
+  EndRings(dropLock);
 }
 
 Routine RainbowRainbowMixEffect::BoosterKingCandyEffect() {
-  const Blast blast = BeginRings();
+  BusyHold dropLock;
+  const Blast blast = BeginRings(dropLock);
   ShakeBoard(kBoosterShakeSeconds, kBoosterShakeStrength);
   co_await CrushRings(blast, ProcessWorkingBlock);
-  EndRings();
+  EndRings(dropLock);
 }
 
 Routine RainbowRainbowMixEffect::RoundCrushMixEffect() {
-  const Blast blast = BeginRings();
+  BusyHold dropLock;
+  const Blast blast = BeginRings(dropLock);
   ShowShockWave();
   co_await CrushRings(blast, nullptr);
   blast.HitCentre(ScoreType::ChipCrushByItemBlock);
-  EndRings();
+  EndRings(dropLock);
 }
 
-Blast RainbowRainbowMixEffect::BeginRings() {
-  GameMain::main->isLockDrop = true;
+Blast RainbowRainbowMixEffect::BeginRings(BusyHold& dropLock) {
+  dropLock = BusyHold(&GameMain::lockedDrops, "rainbow mix");
   Blast blast = BeginPattern();
   blast.subId = kNoColor;
   return blast;
@@ -88,9 +91,9 @@ Routine RainbowRainbowMixEffect::CrushRings(Blast blast, CellAction afterCrush) 
   }
 }
 
-void RainbowRainbowMixEffect::EndRings() {
+void RainbowRainbowMixEffect::EndRings(BusyHold& dropLock) {
   SetMatching(false);
-  GameMain::main->isLockDrop = false;
+  dropLock.Release();
   Release();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chips/mixes/bomb_mix_effect.h"
+#include "session/busy_hold.h"
 
 namespace trellway {
 
@@ -18,10 +19,11 @@ class RainbowRainbowMixEffect : public BombMixEffect {
 
   Routine MixEffect();
   Routine RoundCrushMixEffect();
-  Blast BeginRings();
+  // The drops stay locked until the rings have ended.
+  Blast BeginRings(BusyHold& dropLock);
   Routine CrushRings(Blast blast, CellAction afterCrush);
   void ShowShockWave() const;
-  void EndRings();
+  void EndRings(BusyHold& dropLock);
   static void ProcessWorkingBlock(Slot* targetSlot);
 };
 

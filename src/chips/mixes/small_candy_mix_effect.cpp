@@ -33,9 +33,9 @@ void SmallCandyMixEffect::BeginFromSwap(Side swapDirection, Slot* cell, Slot* fr
 }
 
 Routine SmallCandyMixEffect::WaitCreateMix(double waitTime, Side sideDirection) {
-  GameMain::main->isLockDrop = true;
+  BusyHold dropLock(&GameMain::lockedDrops, "candy mix");
   co_await Seconds(waitTime);
-  GameMain::main->isLockDrop = false;
+  dropLock.Release();
   Rolling(sideDirection);
 }
 

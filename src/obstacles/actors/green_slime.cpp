@@ -81,7 +81,7 @@ Routine GreenSlimeParent::CrushByMagicHammer() {
 
 Routine GreenSlimeParent::DoBreeding() {
   if (isCrushed || !std::exchange(CanBreeding, true)) co_return;
-  BoardHold hold(BoardHold::Kind::Acting);
+  BoardHold hold(BoardHold::Kind::Acting, "slime spread");
   co_await ShowRecovery();
 
   availableSlot.clear();

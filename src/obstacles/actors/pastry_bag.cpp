@@ -74,7 +74,7 @@ Routine PastryBag::ShotChocolate() {
   }
 
   currentTurnCount = 0;
-  BoardHold hold(BoardHold::Kind::Acting);
+  BoardHold hold(BoardHold::Kind::Acting, "pastry bag shot");
   isShooting = true;
   co_await ShowRecovery();
   co_await DoShotChocolate();

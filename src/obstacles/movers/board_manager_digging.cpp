@@ -63,7 +63,7 @@ bool BoardManager::DigCheckLineDataIndexEnd() {
 
 Routine BoardManager::ProcessDigMoveNextLine() {
   if (DigCheckLineDataIndexEnd()) co_return;
-  BoardHold hold(BoardHold::Kind::Moving);
+  BoardHold hold(BoardHold::Kind::Moving, "dig scroll");
   const Ref<GameMain> game = GameMain::main;
   const BoardPosition scroll = MapData::main->GetDiggingDirectionXYDelta();
   ++MapData::main->currentLineDataIndex;

@@ -239,7 +239,7 @@ Routine GameMain::DoMoveBoard(bool firstMove) {
   co_await WaitFor(&GameMain::CanIWait);
   if (isGameResult) co_return;
 
-  BoardHold hold(BoardHold::Kind::Moving);
+  BoardHold hold(BoardHold::Kind::Moving, "board move");
   const Ref<BoardManager> board = BoardManager::main;
   const std::shared_ptr<MapBoardData> data = board->boardData;
   moveGeneratorPosition.clear();
@@ -284,7 +284,7 @@ Routine GameMain::DoRotationBoardEachBoard(MapDataRotationSlot* rotationSlot, bo
   if (!(firstMove || rotationSlot->IsTriggerOnGamePlay()) || !board || !board->slotGroup) co_return;
   if (!IsClearFor(*rotationSlot, area)) co_return;
 
-  BoardHold hold(BoardHold::Kind::Moving);
+  BoardHold hold(BoardHold::Kind::Moving, "board turn");
   SoundSFX::PlayCap(SFXIndex::GameBoardRotate);
   const Cells cells = CellsIn(area);
   const Vec3 middle = (CellOffset(area.left, area.top) + CellOffset(RightOf(area), BottomOf(area))) / 2;

@@ -58,7 +58,7 @@ void AdvanceEveryLoop(double seconds) {
 
 Routine GameMain::DoMoveRailBoard() {
   co_await WaitFor(&GameMain::CanIWait);
-  BoardHold hold(BoardHold::Kind::Moving);
+  BoardHold hold(BoardHold::Kind::Moving, "rail move");
   AdvanceEveryLoop(MoveRailAnimationDuration);
   co_await Seconds(MoveRailAnimationDuration);
   co_await NextFrame();  // A chip that is a hair short of its centre would start to fall.

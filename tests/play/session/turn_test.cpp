@@ -244,5 +244,23 @@ TEST_F(TurnTest, ABoardThatNeverSettlesSaysWhichHoldIsStillTaken) {
   EXPECT_THAT([&] { Settle(); }, testing::ThrowsMessage<DriverError>(testing::HasSubstr("holds taken: candy roll")));
 }
 
+TEST_F(TurnTest, TheHoldsTakenAreNamedHoweverTheyAreHandedOnAndReleased) {
+  Play(RedRows().Goal("N1", 9));
+  BusyHold roll(&GameMain::rolling, "candy roll");
+  BusyHold first(&GameMain::animate, "swap");
+  BusyHold second(&GameMain::animate, "swap");
+  BusyHold handedOn = std::move(second);
+  first.Release();
+  EXPECT_EQ(HoldsTaken(), "candy roll, swap");
+  EXPECT_EQ(Session().animate, 1);
+
+  roll = std::move(handedOn);  // The roll's own hold goes.
+  EXPECT_EQ(HoldsTaken(), "swap");
+  EXPECT_EQ(Session().rolling, 0);
+  roll.Release();
+  EXPECT_EQ(HoldsTaken(), "none");
+  EXPECT_TRUE(Session().CanIWait());
+}
+
 }  // namespace
 }  // namespace trellway

@@ -4,6 +4,7 @@
 #include "board/cells/slot.h"
 #include "board/manager/board_manager.h"
 #include "chips/chip.h"
+#include "obstacles/actors/green_slime.h"
 #include "obstacles/actors/pastry_bag.h"
 #include "session/game_main.h"
 #include "support/game_test.h"
@@ -85,6 +86,32 @@ TEST_F(SoakFindTest, AChipLetGoOfOnTheBoardBeingLeftComesToRestThere) {
   chip->Owner()->SetPosition(chip->Owner()->Position() + Vec3{0, 3 * kCellSize, 0});
   Settle();
   EXPECT_EQ(BoardManager::main->CurrentMapIndex, 1);
+  EXPECT_TRUE(IsBoardReady());
+}
+
+TEST_F(SoakFindTest, AnObstacleWhoseTurnBeginsInAShuffleWaitsForItAndPlayWaitsForTheObstacle) {
+  // As at the start of a level, when the board's first turn can begin while the chips are being shuffled.
+  Play(LevelBuilder::RandomBoard().Cell(0, 0, "O9").Goal("N1", 99));
+  GameMain& game = *GameMain::main;
+  const auto& slimes = BoardManager::main->listSlime.at(0)->listSimeChild;
+  const std::size_t slimesBefore = slimes.size();
+  const RoutineHandle shuffle = game.StartRoutine(game.Shuffle(/*force=*/true));
+  ASSERT_TRUE(Game().WaitUntil([&] { return !game.isPlaying; }, 1));
+  const RoutineHandle turn = game.StartRoutine(game.DoBreedingSlime());
+
+  bool wasReadyWhileHeld = false;
+  std::string spreadHolds;
+  ASSERT_TRUE(Game().WaitUntil(
+      [&] {
+        wasReadyWhileHeld = wasReadyWhileHeld || (IsBoardReady() && (game.isLockDrop || game.boardHoldCount > 0));
+        if (game.boardHoldCount > 0 && !shuffle.IsRunning()) spreadHolds = HoldsTaken();
+        return !shuffle.IsRunning() && !turn.IsRunning() && game.boardHoldCount == 0;
+      },
+      10));
+  EXPECT_FALSE(wasReadyWhileHeld);
+  EXPECT_THAT(spreadHolds, testing::HasSubstr("slime spread"));
+  EXPECT_EQ(slimes.size(), slimesBefore + 1);
+  Settle();
   EXPECT_TRUE(IsBoardReady());
 }
 
