@@ -4,6 +4,7 @@
 #include "board/cells/slot.h"
 #include "board/cells/slot_teleport.h"
 #include "board/manager/board_manager.h"
+#include "data/player_data_manager.h"
 #include "data/server_data_table.h"
 #include "level/map_data.h"
 #include "session/game_main.h"
@@ -14,6 +15,9 @@ namespace {
 
 // Each start draws another first fill.
 constexpr int kStartsEach = 5;
+// Level 1's goal, and what a skip of the end bonus pays for each move left.
+constexpr int kTwelveRedsPoints = 12 * 4000;
+constexpr int kSkipPointsPerMove = 10000;
 
 class ShippedLevelsTest : public GameTest {
  protected:
@@ -70,6 +74,21 @@ TEST_F(ShippedLevelsTest, EveryColumnThatABasketCanEnterEndsInADropEnd) {
       }
     }
   }
+}
+
+// The star scores are those of a player who watches the end bonus to its close, which pays far less than a skip.
+TEST_F(ShippedLevelsTest, APlayerWhoWatchesTheEndBonusCanEarnThreeStars) {
+  options.seed = 5150;
+  Game().Play(1);
+  Game().Bot();
+
+  ASSERT_EQ(CurrentResult(), PlayResult::Won);
+  const GameMain& game = *GameMain::main;
+  EXPECT_FALSE(game.isBonusTime);
+  // A skip would have paid at least the twelve reds and 10,000 for each move left when the bonus began.
+  ASSERT_GT(game.GetRemainMoveCount(), 0);
+  EXPECT_LT(game.Score(), kTwelveRedsPoints + game.GetRemainMoveCount() * kSkipPointsPerMove);
+  EXPECT_EQ(PlayerDataManager::Instance()->dicPlayedLevelStarPoint.at(1), 3) << game.Score();
 }
 
 }  // namespace
