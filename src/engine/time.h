@@ -16,6 +16,11 @@ class Time {
   static double Now() { return state.now; }
   static double UnscaledNow() { return state.unscaledNow; }
   static std::int64_t FrameCount() { return state.frame; }
+  // Idle motions, which loop on while nothing else happens, as a breathing button or turning rays do, take a new pose
+  // only on every other frame, all on the same frames: a screen at rest then draws half its frames, and nothing in
+  // between. A slower one may take a step of its own, every so many frames, on the same.
+  static constexpr int kFramesAnIdleStep = 2;
+  static bool IsIdleStep(int framesAStep = kFramesAnIdleStep) { return state.frame % framesAStep == 0; }
 
   static double Scale() { return state.scale; }
   static void SetScale(double scale) { state.scale = scale; }

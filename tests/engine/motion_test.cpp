@@ -1,5 +1,6 @@
 #include "engine/engine_test.h"
 #include "engine/motion/animator.h"
+#include "engine/time.h"
 
 namespace trellway {
 namespace {
@@ -145,6 +146,30 @@ TEST_F(MotionTest, ACrossFadeEasesFromThePoseShownIntoTheNextState) {
   EXPECT_EQ(body->LocalPosition().y, 10);
   animator->CrossFade("Nowhere", 0.2);
   expectedFailures = 1;
+}
+
+// An idle motion keeps its pose between idle steps, and on each shows where its time has come to, as one posed every
+// frame would; all idle motions step on the same frames.
+TEST_F(MotionTest, AnIdleMotionTakesANewPoseOnIdleStepsOnly) {
+  Object* idle = object->AddChild("Idle");
+  Object* busy = object->AddChild("Busy");
+  for (Object* body : {idle, busy}) {
+    AnimatorState& swell = body->Add<Animator>()->AddState("Swell").Track(body, Animated::Scale, {{0, 1}, {1, 2}});
+    swell.Loop();
+    if (body == idle) swell.Idle();
+  }
+  int changes = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    const double before = idle->LocalScale().x;
+    Frames();
+    changes += idle->LocalScale().x != before ? 1 : 0;
+    if (Time::IsIdleStep()) {
+      EXPECT_EQ(idle->LocalScale(), busy->LocalScale()) << "frame " << frame;
+    } else {
+      EXPECT_LT(idle->LocalScale().x, busy->LocalScale().x) << "frame " << frame;
+    }
+  }
+  EXPECT_EQ(changes, 20 / Time::kFramesAnIdleStep);
 }
 
 }  // namespace

@@ -587,6 +587,35 @@ TEST_F(RendererTest, ASpriteThatKeepsTurningIsDrawnFromPicturesOfItsShareOfATurn
   }
 }
 
+// Turning in steps a few frames apart, as idle motions do, it is drawn only in the frames of its steps; it still comes
+// to be drawn from pictures, and is drawn as a renderer that draws every frame whole draws it.
+TEST_F(RendererTest, ASpriteThatTurnsInStepsIsStillDrawnFromPictures) {
+  constexpr int kSide = 10 * Renderer::kTileSize;
+  constexpr int kFramesAStep = 4;
+  Add({{}, kScreen}, {0.2, 0.3, 0.4});
+  Add({{25, 25}, {75, 75}}, kWhite.WithAlpha(0.8), Sprite("rays").Data());
+  const std::array<DrawVertex, 4> upright = std::get<DrawQuad>(list.items[1].shape).corners;
+  CountingTarget tracked{kSide, kSide};
+  WholeFramesTarget whole{kSide, kSide};
+  Renderer trackedRenderer{tracked, GetSettings().assetDir};
+  Renderer wholeRenderer{whole, GetSettings().assetDir};
+  int picturesMade = 0;
+  tracked.onCreateTexture = [&] { ++picturesMade; };
+  int framesDrawn = 0;
+  for (int frame = 0; frame < 50 * kFramesAStep; ++frame) {
+    const Affine turned = Affine::Pose(kScreen / 2.0, 10 + 0.4 * (frame / kFramesAStep), {1, 1});
+    auto& corners = std::get<DrawQuad>(list.items[1].shape).corners;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+      corners[i].position = turned.Apply(upright[i].position - kScreen / 2.0);
+    framesDrawn += trackedRenderer.Draw(list).empty() ? 0 : 1;
+    wholeRenderer.Draw(list);
+    ASSERT_TRUE(tracked.Pixels() == whole.Pixels()) << "frame " << frame;
+  }
+  EXPECT_EQ(framesDrawn, 50);
+  // Its page, and a picture for most of the steps after the first 25.
+  EXPECT_GT(picturesMade, 1 + 20);
+}
+
 // A tile that keeps changing over the same layers takes them into the under-layer even while a neighbour that changes
 // unsteadily has it redrawn whole with itself, so that once the neighbour settles it is at once redrawn over the layer.
 TEST_F(RendererTest, ATileRedrawnWholeWithAnUnsteadyNeighbourStillFillsTheUnderLayer) {

@@ -115,8 +115,9 @@ TEST_F(RedrawTest, RedrawingOnlyWhatChangedGivesTheWholeFramesPixelForPixel) {
 }
 
 // The daily spin's rays turn over the whole dimmed lobby, whose tiles settle at different frames as the popup opens:
-// once they have, each frame shades the rays and what lies over them, and copies the rest from the under-layer.
-TEST_F(RedrawTest, TheDailySpinAtRestShadesLittleMoreThanItsRays) {
+// once they have, a frame shades the rays and what lies over them, and copies the rest from the under-layer. They turn
+// in slow steps, on the frames of the other idle motions' steps, so that few frames shade them at all.
+TEST_F(RedrawTest, TheDailySpinAtRestShadesItsRaysInFewFramesAndLittleMoreThanThem) {
   Game().Settle();
   ASSERT_TRUE(Shows("Free spin"));
   const Vec2 screen = Screen::Size();
@@ -127,12 +128,21 @@ TEST_F(RedrawTest, TheDailySpinAtRestShadesLittleMoreThanItsRays) {
     Game().Step();
     spin.Draw(Game().App().Draw());
   }
-  shaded.pixels = 0;
-  Game().Step();
-  const DrawList& list = Game().App().Draw();
-  spin.Draw(list);
-  Renderer(wholeShaded, GetSettings().assetDir).Draw(list);
-  EXPECT_LT(shaded.pixels * 2, wholeShaded.pixels);
+  Renderer(wholeShaded, GetSettings().assetDir).Draw(Game().App().Draw());
+  constexpr int kFrames = 40;
+  int framesShadingRays = 0;
+  long most = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    shaded.pixels = 0;
+    Game().Step();
+    spin.Draw(Game().App().Draw());
+    // The lobby's own idle motions shade far less.
+    framesShadingRays += shaded.pixels * 10 > wholeShaded.pixels ? 1 : 0;
+    most = std::max(most, shaded.pixels);
+  }
+  EXPECT_GT(framesShadingRays, 0);
+  EXPECT_LE(framesShadingRays, kFrames / 4);
+  EXPECT_LT(most * 2, wholeShaded.pixels);
 }
 
 }  // namespace

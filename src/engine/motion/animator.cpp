@@ -100,6 +100,11 @@ AnimatorState& AnimatorState::Loop() {
   return *this;
 }
 
+AnimatorState& AnimatorState::Idle() {
+  idle = true;
+  return *this;
+}
+
 AnimatorState& AnimatorState::Then(std::string nextState) {
   next = std::move(nextState);
   return *this;
@@ -263,7 +268,8 @@ void Animator::Update() {
   const double before = std::exchange(time, time + Time::DeltaTime() * speed);
   if (time == before) return;
   const bool hasEnded = time >= current->length - kTimeTolerance;
-  current->Pose(time);
+  // Between its steps an idle motion keeps the pose it showed, though not while it blends into another.
+  if (!current->idle || !fading.empty() || Time::IsIdleStep()) current->Pose(time);
   Fade(time - before);
 
   const int pass = passCount;

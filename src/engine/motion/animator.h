@@ -38,6 +38,8 @@ class AnimatorState {
   AnimatorState& Lasts(double seconds);
   // With neither of these, the state stays on its last pose.
   AnimatorState& Loop();
+  // Poses it only on the frames of idle steps, as an idle motion (`Time::IsIdleStep`).
+  AnimatorState& Idle();
   AnimatorState& Then(std::string nextState);
 
  private:
@@ -67,6 +69,7 @@ class AnimatorState {
   std::string next;
   double length = 0;
   bool loops = false;
+  bool idle = false;
   std::vector<ValueTrack> valueTracks;
   std::vector<SpriteTrack> spriteTracks;
   std::vector<TimedEvent> events;

@@ -12,6 +12,9 @@ namespace {
 // A sprite counts as turning in place once it has turned this many frames running, half a second at the game's rate,
 // which a particle seldom does.
 constexpr int kFramesToTurn = 25;
+// Runs on while it is seen again within this many frames: one that turns in steps, as idle motions do every few
+// frames, is drawn only in the frames of its steps when nothing else changes around it.
+constexpr std::int64_t kMostFramesUnseen = 8;
 // And is forgotten, with its pictures, after this many frames unseen.
 constexpr std::int64_t kIdleFrames = 50;
 // Smaller sprites cost little to shade turned; larger ones would take too many pictures for their share of a turn.
@@ -164,11 +167,11 @@ std::optional<TurnedPictures::Picture> TurnedPictures::Find(const SpriteData& sp
   const double angle = std::atan2(across.y, across.x);
   // Once a frame: sprites alike in all the key holds, in other places, share what it follows.
   if (turning.lastFrame != frame) {
-    const bool followed = turning.lastFrame == frame - 1;
+    const bool followed = frame - turning.lastFrame <= kMostFramesUnseen;
     if (!followed || angle != turning.lastAngle) {
       turning.motion = Motion::Turned;
     } else {
-      turning.motion = turning.pictureFrame == frame - 1 ? Motion::StillAfterPicture : Motion::StillAfterQuad;
+      turning.motion = turning.pictureFrame == turning.lastFrame ? Motion::StillAfterPicture : Motion::StillAfterQuad;
     }
     if (!followed) turning.framesTurning = 0;
     if (turning.motion == Motion::Turned) turning.framesTurning = std::min(turning.framesTurning + 1, kFramesToTurn);

@@ -62,14 +62,14 @@ class TurnedPictures {
   // How a followed sprite moved in this frame.
   enum class Motion : std::uint8_t {
     Turned,
-    // Standing still, it stays drawn as it was the frame before, so that a part of it redrawn matches the rest.
+    // Standing still, it stays drawn as it was when last seen, so that a part of it redrawn matches the rest.
     StillAfterQuad,
     StillAfterPicture,
   };
   struct Turning {
     std::int64_t lastFrame = 0;
     double lastAngle = 0;
-    int framesTurning = 0;
+    int framesTurning = 0;  // Since it was last lost sight of.
     Motion motion = Motion::Turned;
     std::int64_t pictureFrame = -1;  // The last in which it was drawn from a picture.
     // Once it is judged: into how many of its shares a full turn divides, none when it has no such share or is too

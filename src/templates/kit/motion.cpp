@@ -9,7 +9,8 @@ void Swing(Object* object, Animated property, double rest, double peak, double s
   object->Add<Animator>()
       ->AddState("Swing")
       .Track(object, property, {{0, rest}, {seconds / 2, peak}, {seconds, rest}})
-      .Loop();
+      .Loop()
+      .Idle();
 }
 
 }  // namespace

@@ -9,24 +9,27 @@ constexpr double kRaysDegreesPerSecond = -18;
 constexpr double kSpinnerDegreesPerSecond = -300;
 constexpr double kBubbleTailY = 1;  // Where the tail covers the bubble's own outline.
 
-// Large rays turn at half the speed of others, in a step every other frame: each step as far as the others turn in a
-// frame, and half the frames redraw them.
-constexpr double kLargeRaysSlowing = 2;
-constexpr int kFramesALargeRaysStep = 2;
+// Rays turn as an idle motion. Large ones, which change much of the screen, turn at a quarter of the speed of others,
+// in a step every fourth frame: each step as far as the others turn in a frame, and a quarter of the frames redraw
+// them, the same as those of the other idle motions.
+constexpr int kFramesALargeRaysStep = 2 * Time::kFramesAnIdleStep;
+constexpr double kLargeRaysSlowing = kFramesALargeRaysStep;
 
+// Turns at that speed, in a step every so many frames; one that keeps turning by the frame, as a spinner must, takes
+// a step every frame.
 class Turning : public Component {
  public:
-  explicit Turning(double degreesPerSecond, int framesAStep = 1)
+  explicit Turning(double degreesPerSecond, int framesAStep)
       : degreesPerSecond(degreesPerSecond), framesAStep(framesAStep) {}
 
   void Update() override {
-    if (frames++ % framesAStep == 0) Owner()->SetLocalRotation(std::fmod(Time::UnscaledNow() * degreesPerSecond, 360));
+    if (Time::IsIdleStep(framesAStep))
+      Owner()->SetLocalRotation(std::fmod(Time::UnscaledNow() * degreesPerSecond, 360));
   }
 
  private:
   double degreesPerSecond;
   int framesAStep;
-  int frames = 0;
 };
 
 Object* Surface(Object* parent, std::string name, const Sprite& sprite, const Vec2& position, const Vec2& size) {
@@ -66,7 +69,7 @@ Image* Veil(Object* parent, Color color) {
 Image* Rays(Object* parent, const Vec2& position, double side, Color tint) {
   Image* rays = Plate(parent, Sprite("rays"), position, {side, side}, tint);
   rays->takesPointer = false;
-  rays->Owner()->Add<Turning>(kRaysDegreesPerSecond);
+  rays->Owner()->Add<Turning>(kRaysDegreesPerSecond, Time::kFramesAnIdleStep);
   return rays;
 }
 
@@ -79,7 +82,7 @@ Image* LargeRays(Object* parent, const Vec2& position, double side, Color tint) 
 
 Image* Spinner(Object* parent, const Vec2& position) {
   Image* spinner = Picture(parent, Sprite("spinner"), position);
-  spinner->Owner()->Add<Turning>(kSpinnerDegreesPerSecond);
+  spinner->Owner()->Add<Turning>(kSpinnerDegreesPerSecond, 1);
   return spinner;
 }
 
