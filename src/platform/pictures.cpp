@@ -50,14 +50,17 @@ void LoadSpriteTable(const std::filesystem::path& artFolder) {
   for (SpriteData& sprite : ReadSpriteTable(artFolder)) Sprite::Register(std::move(sprite));
 }
 
-Sprite DecodePicture(std::string_view bytes) {
+SdlPtr<SDL_Surface> ReadPicture(std::string_view bytes) {
   const SdlPtr<SDL_RWops> source(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-  if (!source || (!IMG_isPNG(source.get()) && !IMG_isJPG(source.get()))) return {};
-  const SdlPtr<SDL_Surface> picture = ToRgba(SdlPtr<SDL_Surface>(IMG_Load_RW(source.get(), 0)));
+  if (!source || (!IMG_isPNG(source.get()) && !IMG_isJPG(source.get()))) return nullptr;
+  return ToRgba(SdlPtr<SDL_Surface>(IMG_Load_RW(source.get(), 0)));
+}
+
+Sprite DecodePicture(std::string_view bytes) {
+  // Read whole once, so that a damaged file gives no sprite.
+  const SdlPtr<SDL_Surface> picture = ReadPicture(bytes);
   if (!picture) return {};
-  const auto* pixels = static_cast<const std::uint8_t*>(picture->pixels);
-  return Sprite::FromPixels(picture->w, picture->h,
-                            {pixels, pixels + static_cast<size_t>(picture->pitch) * picture->h});
+  return Sprite::FromFile(picture->w, picture->h, std::string(bytes));
 }
 
 }  // namespace trellway

@@ -225,16 +225,23 @@ TEST_F(RendererTest, OnlyTheShapeOfALargeRoundSpriteIsShaded) {
   }
 }
 
-TEST_F(RendererTest, APictureSurvivesAFileAndIsDrawnUprightWithNoFringe) {
+TEST_F(RendererTest, APictureSurvivesAFileAndIsDrawnUprightWithNoFringeAlsoOnceItsTextureWasReleased) {
   // Red above a clear pixel that happens to be green.
   Screenshot{1, 2, {255, 0, 0, 255, 0, 255, 0, 0}}.SavePng(folder.Path() / "picture.png");
   const std::string bytes = ReadFile(folder.Path() / "picture.png").value();
   const Sprite picture = DecodePicture(bytes);
-  Add({{}, kScreen}, kWhite, picture.Data());
-  renderer.Draw(list);
-  EXPECT_EQ(At(50, 95), 0xff0000);
-  EXPECT_EQ(At(50, 50) & 0xffff, 0);
-  EXPECT_EQ(At(50, 5), 0);
+  for (const int releases : {0, 1}) {
+    list.items.clear();
+    list.releaseRequests = releases;
+    // A frame without it, which lets its texture go when the game asks for unused pictures to be released.
+    renderer.Draw(list);
+    if (releases > 0) EXPECT_EQ(renderer.SpriteBytes(), 0);
+    Add({{}, kScreen}, kWhite, picture.Data());
+    renderer.Draw(list);
+    EXPECT_EQ(At(50, 95), 0xff0000) << releases;
+    EXPECT_EQ(At(50, 50) & 0xffff, 0) << releases;
+    EXPECT_EQ(At(50, 5), 0) << releases;
+  }
   for (const std::string& bad : {std::string(), std::string("<html>"), bytes.substr(0, 40)})
     EXPECT_FALSE(DecodePicture(bad));
 }
@@ -332,6 +339,14 @@ TEST_F(RendererTest, TextHasItsOutlineAndSpanAndKeepsItsGlyphsWhileScaled) {
   std::get<DrawText>(list.items[0].shape).toScreen = Affine::Pose({50, 50}, 0, {0.4, 0.4});
   renderer.Draw(list);
   EXPECT_EQ(target.firstUv, glyph);
+}
+
+TEST_F(RendererTest, ALetterTallerThanAnAtlasPageIsDrawnAtTheLargestSizeWithAWideOutline) {
+  // Rasterised at the largest size, grown by 60 % of it all round: taller than the atlas's usual pages.
+  const TextStyle style{.size = 300, .outlineWidth = 180, .outlineColor = {0, 1, 0}};
+  list.items.push_back({DrawText{.text = "Å", .style = &style, .toScreen = {.origin = {50, 50}}}, {{}, kScreen}});
+  renderer.Draw(list);
+  EXPECT_EQ(At(50, 50) & 0x00ff00, 0x00ff00);
 }
 
 TEST_F(RendererTest, ALetterLiesOverItsOutlineAndItsShadowUnderBothInTwoQuads) {

@@ -29,10 +29,19 @@ Sprite Sprite::FromPixels(int width, int height, std::vector<std::uint8_t> rgba)
   if (width <= 0 || height <= 0 || std::ssize(rgba) != std::int64_t{4} * width * height) {
     throw std::invalid_argument("the pixels do not fill the sprite");
   }
+  return Made(SpriteData{.size = {width, height}, .width = width, .height = height, .pixels = std::move(rgba)});
+}
+
+Sprite Sprite::FromFile(int width, int height, std::string bytes) {
+  if (width <= 0 || height <= 0 || bytes.empty()) throw std::invalid_argument("the file holds no pixels");
+  return Made(SpriteData{.size = {width, height}, .width = width, .height = height, .file = std::move(bytes)});
+}
+
+Sprite Sprite::Made(SpriteData data) {
   static std::uint64_t lastId = 0;
+  data.pixelsId = ++lastId;
   Sprite sprite;
-  sprite.data = std::make_shared<SpriteData>(SpriteData{
-      .size = {width, height}, .width = width, .height = height, .pixels = std::move(rgba), .pixelsId = ++lastId});
+  sprite.data = std::make_shared<SpriteData>(std::move(data));
   return sprite;
 }
 

@@ -33,8 +33,10 @@ struct SpriteData {
   int width = 0;
   int height = 0;
 
-  // A sprite made from pixels has no page. It has RGBA rows from the top, and a number that no other one gets.
+  // A sprite made from pixels has no page. It has RGBA rows from the top, or the bytes of the picture file that holds
+  // them, read again each time they are needed; and a number that no other one gets.
   std::vector<std::uint8_t> pixels;
+  std::string file;
   std::uint64_t pixelsId = 0;
 };
 
@@ -46,6 +48,8 @@ class Sprite {
   explicit Sprite(std::string_view name);
   // One design unit a pixel.
   static Sprite FromPixels(int width, int height, std::vector<std::uint8_t> rgba);
+  // Of a picture file that holds pixels of that size, which the caller has read.
+  static Sprite FromFile(int width, int height, std::string bytes);
 
   // The table lasts for the process; a later entry replaces an earlier one of the same name.
   static void Register(SpriteData data);
@@ -58,6 +62,8 @@ class Sprite {
   const SpriteData* Data() const { return data.get(); }
 
  private:
+  static Sprite Made(SpriteData data);
+
   std::shared_ptr<const SpriteData> data;
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -26,5 +27,8 @@ inline SdlPtr<SDL_Surface> ToRgba(SdlPtr<SDL_Surface> picture) {
   if (!picture || picture->format->format == SDL_PIXELFORMAT_RGBA32) return picture;
   return SdlPtr<SDL_Surface>(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
+
+// The RGBA pixels of a PNG or JPEG file; null when they are anything else.
+SdlPtr<SDL_Surface> ReadPicture(std::string_view bytes);
 
 }  // namespace trellway

@@ -158,12 +158,14 @@ void TextLayout::FindBreaks(Shaped& into) {
   const std::u32string& codes = into.codes;
   into.breaks.assign(codes.size(), false);
   for (size_t i = 1; i < codes.size(); ++i) into.breaks[i] = MayStartLine(codes[i - 1], codes[i]);
-  ThBrk* words = ThaiWords();
-  for (size_t begin = 0; begin < codes.size() && words;) {
+  // The dictionary takes room, so it is read only once a text has Thai in it.
+  for (size_t begin = 0; begin < codes.size();) {
     if (!IsThai(codes[begin])) {
       ++begin;
       continue;
     }
+    ThBrk* words = ThaiWords();
+    if (!words) break;
     const size_t end = std::find_if_not(codes.begin() + begin, codes.end(), IsThai) - codes.begin();
     const std::wstring thai(codes.begin() + begin, codes.begin() + end);
     std::vector<int> starts(thai.size());

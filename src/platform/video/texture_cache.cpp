@@ -30,9 +30,13 @@ constexpr int kRowsPerWrite = 64;
 SdlPtr<SDL_Surface> Premultiplied(const SpriteData& sprite) {
   SdlPtr<SDL_Surface> picture = BlankPicture(sprite.width, sprite.height);
   if (!picture) return nullptr;
+  // A sprite that keeps its file, and not its pixels, has it read for them.
+  const SdlPtr<SDL_Surface> read = sprite.file.empty() ? nullptr : ReadPicture(sprite.file);
+  if (!sprite.file.empty() && (!read || read->w != sprite.width || read->h != sprite.height)) return nullptr;
   // The one format that SDL takes here has its alpha in the same byte as ours.
   static_assert(SDL_PIXELFORMAT_RGBA32 == SDL_PIXELFORMAT_ABGR8888);
-  SDL_PremultiplyAlpha(sprite.width, sprite.height, SDL_PIXELFORMAT_ARGB8888, sprite.pixels.data(), picture->pitch,
+  SDL_PremultiplyAlpha(sprite.width, sprite.height, SDL_PIXELFORMAT_ARGB8888,
+                       read ? read->pixels : sprite.pixels.data(), read ? read->pitch : picture->pitch,
                        SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch);
   return picture;
 }
