@@ -341,14 +341,6 @@ TEST_F(RendererTest, TextHasItsOutlineAndSpanAndKeepsItsGlyphsWhileScaled) {
   EXPECT_EQ(target.firstUv, glyph);
 }
 
-TEST_F(RendererTest, ALetterTallerThanAnAtlasPageIsDrawnAtTheLargestSizeWithAWideOutline) {
-  // Rasterised at the largest size, grown by 60 % of it all round: taller than the atlas's usual pages.
-  const TextStyle style{.size = 300, .outlineWidth = 180, .outlineColor = {0, 1, 0}};
-  list.items.push_back({DrawText{.text = "Å", .style = &style, .toScreen = {.origin = {50, 50}}}, {{}, kScreen}});
-  renderer.Draw(list);
-  EXPECT_EQ(At(50, 50) & 0x00ff00, 0x00ff00);
-}
-
 TEST_F(RendererTest, ALetterLiesOverItsOutlineAndItsShadowUnderBothInTwoQuads) {
   const TextStyle style{
       .size = 80, .outlineWidth = 6, .outlineColor = {0, 1, 0}, .shadowOffset = {0, -12}, .shadowColor = {0, 0, 1}};

@@ -9,12 +9,7 @@
 namespace trellway {
 namespace {
 
-// Each page takes all its room in memory from the start, and the lobby's letters fill less than half of a square one,
-// so a page is half as high as it is wide; a letter too tall for one, at the largest size with a wide outline, starts
-// a page of the full height.
-constexpr int kPageWidth = 1024;
-constexpr int kPageHeight = 512;
-constexpr int kTallPageHeight = 1024;
+constexpr int kPageSide = 1024;
 constexpr int kShelfStep = 8;
 // Letters come in many sizes, and a shelf for each height would leave most of each page unused.
 constexpr double kMostShelfWaste = 1.5;
@@ -147,9 +142,7 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const Fonts::Bitmap& bitmap, int size) {
 
 GlyphAtlas::Glyph GlyphAtlas::Add(const Ink& ink, int size) {
   const SDL_Rect& area = ink.area;
-  if (area.w <= 0 || area.h <= 0 || area.w > kPageWidth - 2 * kBorder || area.h > kTallPageHeight - 2 * kBorder) {
-    return {};
-  }
+  if (area.w <= 0 || area.h <= 0 || std::max(area.w, area.h) > kPageSide - 2 * kBorder) return {};
 
   const SDL_Rect slot = Allocate(area.w + 2 * kBorder, area.h + 2 * kBorder);
   std::vector<std::uint32_t> pixels(static_cast<size_t>(slot.w) * slot.h);
@@ -159,11 +152,10 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const Ink& ink, int size) {
   pages.back()->Write(slot, pixels.data(), slot.w * kPixelBytes);
 
   const Vec2 bottomLeft{area.x - 1, -(area.y + area.h) - 1};
-  const auto across = [](int texels) { return static_cast<float>(texels) / kPageWidth; };
-  const auto down = [&](int texels) { return static_cast<float>(texels) / static_cast<float>(pageHeight); };
+  const auto fraction = [](int texels) { return static_cast<float>(texels) / kPageSide; };
   return {.texture = pages.back().get(),
           .box = {bottomLeft / size, (bottomLeft + Vec2{area.w + 2, area.h + 2}) / size},
-          .uv = {across(slot.x + 1), down(slot.y + 1), across(slot.w - 2), down(slot.h - 2)}};
+          .uv = {fraction(slot.x + 1), fraction(slot.y + 1), fraction(slot.w - 2), fraction(slot.h - 2)}};
 }
 
 SDL_Rect GlyphAtlas::Allocate(int width, int height) {
@@ -172,15 +164,14 @@ SDL_Rect GlyphAtlas::Allocate(int width, int height) {
   // The lowest shelf with room that is not too high.
   Shelf* best = nullptr;
   for (Shelf& shelf : shelves) {
-    if (shelf.height < shelfHeight || shelf.height > shelfHeight * kMostShelfWaste || shelf.used + width > kPageWidth)
+    if (shelf.height < shelfHeight || shelf.height > shelfHeight * kMostShelfWaste || shelf.used + width > kPageSide)
       continue;
     if (!best || shelf.height < best->height) best = &shelf;
   }
   if (best) return {std::exchange(best->used, best->used + width), best->top, width, height};
-  int top = shelves.empty() ? pageHeight : shelves.back().top + shelves.back().height;
-  if (top + shelfHeight > pageHeight) {
-    pageHeight = shelfHeight > kPageHeight ? kTallPageHeight : kPageHeight;
-    pages.push_back(target.CreateTexture(kPageWidth, pageHeight));
+  int top = shelves.empty() ? kPageSide : shelves.back().top + shelves.back().height;
+  if (top + shelfHeight > kPageSide) {
+    pages.push_back(target.CreateTexture(kPageSide, kPageSide));
     shelves.clear();
     top = 0;
   }

@@ -69,10 +69,9 @@ class GlyphAtlas {
   Fonts& fonts;
   std::vector<std::unique_ptr<Texture>> pages;
   std::vector<Shelf> shelves;  // Of the last page.
-  int pageHeight = 0;          // Of the last page.
   std::unordered_map<std::uint64_t, Glyph> glyphs;
   std::unordered_map<EdgingKey, Glyph, EdgingHash> edgings;
-  size_t pagesAllowed = 4;
+  size_t pagesAllowed = 2;
   bool wasEmptied = false;
 };
 
