@@ -7,7 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-#include "platform/version.h"
+#include "platform/command_line.h"
 #include "services/global_setting.h"
 
 namespace trellway {
@@ -85,16 +85,7 @@ std::optional<GameOptions> ParseCommandLine(Program program, int argc, const cha
   if (program == Program::Driver) {
     line.add_option("--pref", prefs, "A value to put into the save first; digits make an int")->type_name("KEY=VALUE");
   }
-  bool version = false;
-  line.add_flag("--version", version, "Print the version and the build, and exit");
-  try {
-    line.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    fmt::print("{}", line.help());
-    return std::nullopt;
-  }
-  if (version) {
-    fmt::print("{}\n", VersionLine(program == Program::Game ? "trellway" : "trellway-drive"));
+  if (AnswersHelpOrVersion(line, argc, argv, program == Program::Game ? "trellway" : "trellway-drive")) {
     return std::nullopt;
   }
 

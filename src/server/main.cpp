@@ -6,8 +6,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "platform/command_line.h"
 #include "platform/files.h"
-#include "platform/version.h"
 #include "server/local_server.h"
 
 namespace trellway {
@@ -50,19 +50,8 @@ int Run(int argc, char** argv) {
   commandLine
       .add_option("--export", exportDir, "Write the tables and levels to this folder as readable JSON, and exit")
       ->type_name("DIR");
-  bool version = false;
-  commandLine.add_flag("--version", version, "Print the version and the build, and exit");
-  // Help goes to standard output; any other fault of the line is one line on standard error, as the game's.
-  try {
-    commandLine.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    fmt::print("{}", commandLine.help());
-    return EXIT_SUCCESS;
-  }
-  if (version) {
-    fmt::print("{}\n", VersionLine("trellway-server"));
-    return EXIT_SUCCESS;
-  }
+  // Any other fault of the line is one line on standard error, as the game's.
+  if (AnswersHelpOrVersion(commandLine, argc, argv, "trellway-server")) return EXIT_SUCCESS;
   EnsureReadableFolder(assetDir);
 
   LocalServer server(options);
