@@ -28,11 +28,14 @@ constexpr int kAlphaByte = 3;
 constexpr int kRowsPerWrite = 64;
 
 SdlPtr<SDL_Surface> Premultiplied(const SpriteData& sprite) {
+  // A sprite that keeps its file, and not its pixels, has it read for them.
+  SdlPtr<SDL_Surface> read;
+  if (!sprite.file.empty()) {
+    read = ReadPicture(sprite.file);
+    if (!read || read->w != sprite.width || read->h != sprite.height) return nullptr;
+  }
   SdlPtr<SDL_Surface> picture = BlankPicture(sprite.width, sprite.height);
   if (!picture) return nullptr;
-  // A sprite that keeps its file, and not its pixels, has it read for them.
-  const SdlPtr<SDL_Surface> read = sprite.file.empty() ? nullptr : ReadPicture(sprite.file);
-  if (!sprite.file.empty() && (!read || read->w != sprite.width || read->h != sprite.height)) return nullptr;
   // The one format that SDL takes here has its alpha in the same byte as ours.
   static_assert(SDL_PIXELFORMAT_RGBA32 == SDL_PIXELFORMAT_ABGR8888);
   SDL_PremultiplyAlpha(sprite.width, sprite.height, SDL_PIXELFORMAT_ARGB8888,
