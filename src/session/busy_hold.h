@@ -27,7 +27,7 @@ enum class BusyKind : std::uint8_t {
   SpewingCandyFactory,
   LockedDrops,
 };
-inline constexpr std::size_t kBusyKinds = 9;
+inline constexpr std::size_t kBusyKinds = static_cast<std::size_t>(BusyKind::LockedDrops) + 1;  // The last.
 using BusyTally = std::array<int, kBusyKinds>;
 
 // One count of a tally, under the name by which it is read.
